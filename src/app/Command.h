@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+
+namespace lantaro {
+
+// What a subcommand gets: its own arguments (after the subcommand's words) and the two streams.
+struct CommandContext {
+    std::span<const std::string> args;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Exit codes of the command line.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the command ran and found a fault (a bad level file)
+inline constexpr int kExitUsage = 2;    // the command line itself was wrong
+
+}  // namespace lantaro

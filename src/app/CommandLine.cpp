@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <ostream>
+
+#include "app/Command.h"
+#include "app/LevelCheckCommand.h"
+
+namespace lantaro {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: lantaro COMMAND [ARGS...]\n"
+    "\n"
+    "Commands:\n"
+    "  level check [--json] PATH...   check level files or directories of them\n"
+    "\n"
+    "Options:\n"
+    "  --help                         show this text\n";
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
+        CommandContext context{std::span<const std::string>(args).subspan(2), out, err};
+        return RunLevelCheck(context);
+    }
+    if (args.empty()) {
+        err << kUsage;
+    } else {
+        err << "lantaro: unknown command '" << args[0] << "'\n" << kUsage;
+    }
+    return kExitUsage;
+}
+
+}  // namespace lantaro
