@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace lantaro {
+
+// What a curve drives on the animated object.
+enum class AnimatedProperty { LocalX, LocalY, LocalZ, ScaleX, ScaleY, Rotation, Alpha };
+
+struct Keyframe {
+    float time;
+    float value;
+};
+
+// Linear interpolation between keys; before the first key the first value, after the last the
+// last value.
+struct AnimationCurve {
+    AnimatedProperty property;
+    std::vector<Keyframe> keys;
+
+    float Evaluate(float time) const;
+};
+
+// A call made when playback passes a marked time.
+struct AnimationEvent {
+    float time;
+    std::function<void()> call;
+};
+
+struct AnimationClip {
+    std::vector<AnimationCurve> curves;
+    std::vector<AnimationEvent> events;
+    bool loop = false;
+
+    // The last key or event time.
+    float length() const;
+};
+
+// Plays key-framed clips on its object, and maps named triggers to clips. A clip's events fire
+// once each as playback passes them (every loop for looping clips); an event at the very end of
+// a one-shot clip fires on the frame the clip ends. Alpha drives the object's sprite colour.
+class Animation : public Component {
+public:
+    void AddClip(std::string name, AnimationClip clip);
+    void MapTrigger(std::string trigger, std::string clip);
+
+    // Starts the clip from its beginning; false when there is no such clip.
+    bool Play(std::string_view name);
+    void SetTrigger(std::string_view trigger);
+    void Stop();
+
+    bool isPlaying() const { return !playing_.empty(); }
+    const std::string& playingClip() const { return playing_; }
+    float playTime() const { return time_; }
+
+protected:
+    void Update() override;
+
+private:
+    void Apply(const AnimationClip& clip, float time);
+
+    std::map<std::string, AnimationClip, std::less<>> clips_;
+    std::map<std::string, std::string, std::less<>> triggers_;
+    std::string playing_;
+    float time_ = 0;
+    std::size_t nextEvent_ = 0;
+    std::uint64_t plays_ = 0;  // tells an event's restart of a clip from the same clip going on
+};
+
+}  // namespace lantaro

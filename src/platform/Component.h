@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "platform/Routine.h"
+
+namespace lantaro {
+
+class GameObject;
+class Transform;
+class World;
+
+// A behaviour attached to a scene object. The scene calls the lifecycle hooks: OnCreate when it
+// is added, OnEnable/OnDisable whenever it becomes active and enabled or stops being so, Start
+// once before its first update, the updates every frame while active and enabled, and OnDestroy
+// when its object is destroyed. Components live exactly as long as their object.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component: it runs at once up to its first wait, and is
+    // stopped when this component's object is deactivated or destroyed. On an inactive object
+    // nothing starts and an error is logged.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+    std::size_t runningRoutineCount() const;
+
+    template <class T>
+    Handle<T> HandleOf(T* self) const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    std::type_index type_ = typeid(void);
+    bool enabled_ = true;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace lantaro

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+
+namespace lantaro {
+
+class World;
+
+// A scene object: name, tag, active flag, place in the hierarchy, transform and components.
+// Owned by its scene; create and destroy it through the scene.
+class GameObject {
+public:
+    GameObject(Scene& scene, ObjectId id, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Deactivating an object disables its components and stops their routines, for the
+    // object and everything under it.
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Keeps the local position unless worldPositionStays. A null parent makes it a root.
+    void SetParent(GameObject* parent, bool worldPositionStays = false);
+    // A descendant by child path ("Image/Star1"): each step is the first child of that name.
+    GameObject* Find(std::string_view path) const;
+    bool IsChildOf(const GameObject& ancestor) const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component), typeid(T));
+        return added;
+    }
+    // The first component of exactly type T, or null.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (c->type_ == typeid(T)) {
+                return static_cast<T*>(c.get());
+            }
+        }
+        return nullptr;
+    }
+    // GetComponent on this object, then on its descendants depth first.
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (const GameObject* child : children_) {
+            if (T* found = child->GetComponentInChildren<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Handle<GameObject> handle() const;
+    ObjectId id() const { return id_; }
+    Scene& scene() const { return scene_; }
+    World& world() const;
+    bool pendingDestroy() const { return pendingDestroy_; }
+
+private:
+    friend class Scene;
+
+    void Attach(std::unique_ptr<Component> component, std::type_index type);
+    void RefreshComponents(bool stopRoutinesWhenInactive);
+
+    Scene& scene_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+Handle<T> Component::HandleOf(T* self) const {
+    return Handle<T>(&owner_->scene().table(), owner_->id(), self);
+}
+
+}  // namespace lantaro

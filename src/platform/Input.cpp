@@ -1,0 +1,38 @@
+#include "platform/Input.h"
+
+namespace lantaro {
+
+void Input::BeginFrame() {
+    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+    while (!reported_.empty()) {
+        Apply(reported_.front());
+        reported_.pop_front();
+    }
+    if (!scripted_.empty()) {
+        Apply(scripted_.front());
+        scripted_.pop_front();
+    }
+}
+
+void Input::Apply(const Event& event) {
+    switch (event.phase) {
+        case Phase::Press:
+            position_ = event.position;
+            held_ = true;
+            pressedThisFrame_ = true;
+            break;
+        case Phase::Move:
+            position_ = event.position;
+            break;
+        case Phase::Release:
+            position_ = event.position;
+            held_ = false;
+            releasedThisFrame_ = true;
+            break;
+        case Phase::BackKey:
+            backThisFrame_ = true;
+            break;
+    }
+}
+
+}  // namespace lantaro

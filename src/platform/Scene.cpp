@@ -1,0 +1,227 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace lantaro {
+
+Scene::Scene(World& world) : world_(world) {}
+
+Scene::~Scene() {
+    for (GameObject* object : std::vector<GameObject*>(ordered_)) {
+        if (object && !object->parent() && table_.IsAlive(object->id())) {
+            DestroyImmediate(*object);
+        }
+    }
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    const ObjectId id = table_.Acquire();
+    if (slots_.size() <= id.index) {
+        slots_.resize(id.index + 1);
+    }
+    slots_[id.index].object = std::make_unique<GameObject>(*this, id, std::move(name));
+    GameObject& object = *slots_[id.index].object;
+    ordered_.push_back(&object);
+    ++liveObjects_;
+    if (parent) {
+        object.SetParent(parent);
+    }
+    return object;
+}
+
+void Scene::Register(Component& component) { components_.push_back(&component); }
+
+void Scene::Unregister(Component& component) {
+    auto it = std::find(components_.begin(), components_.end(), &component);
+    if (it != components_.end()) {
+        *it = nullptr;
+        needsCompact_ = true;
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (!object.pendingDestroy_) {
+        object.pendingDestroy_ = true;
+        pending_.push_back(object.handle());
+    }
+}
+
+void Scene::Destroy(GameObject& object, double seconds) {
+    if (seconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    delayed_.push_back({object.handle(), world_.clock().now() + SecondsToMicros(seconds)});
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+    if (!table_.IsAlive(object.id())) {
+        return;
+    }
+    // Disable the whole tree first, so no hook sees a half-destroyed neighbour.
+    std::vector<GameObject*> tree{&object};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (GameObject* child : tree[i]->children_) {
+            tree.push_back(child);
+        }
+    }
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            c->StopAllRoutines();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            if (!c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+                c->StopAllRoutines();  // OnDestroy may have started one
+            }
+        }
+    }
+    DestroyTree(object);
+}
+
+void Scene::DestroyTree(GameObject& object) {
+    while (!object.children_.empty()) {
+        DestroyTree(*object.children_.back());
+    }
+    if (object.parent_) {
+        std::erase(object.parent_->children_, &object);
+        object.parent_ = nullptr;
+    }
+    for (auto& c : object.components_) {
+        Unregister(*c);
+    }
+    auto it = std::find(ordered_.begin(), ordered_.end(), &object);
+    if (it != ordered_.end()) {
+        *it = nullptr;
+    }
+    const ObjectId id = object.id();
+    table_.Release(id);
+    --liveObjects_;
+    needsCompact_ = true;
+    slots_[id.index].object.reset();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
+    for (GameObject* object : ordered_) {
+        if (!object || object->name() != first || !object->activeInHierarchy()) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return object;
+        }
+        if (!object->parent()) {
+            if (GameObject* found = object->Find(name.substr(slash + 1))) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (GameObject* object : ordered_) {
+        if (object && object->tag() == tag && object->activeInHierarchy()) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (GameObject* object : ordered_) {
+        if (object && object->tag() == tag && object->activeInHierarchy()) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+bool Scene::EnsureStarted(std::size_t index) {
+    Component* c = components_[index];
+    if (!c || !c->isActiveAndEnabled()) {
+        return false;
+    }
+    if (!c->started_) {
+        c->started_ = true;
+        c->Start();
+        if (components_[index] != c || !c->isActiveAndEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Scene::RunFixedUpdate() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (EnsureStarted(i)) {
+            components_[i]->FixedUpdate();
+        }
+    }
+}
+
+void Scene::RunUpdate() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (EnsureStarted(i)) {
+            components_[i]->Update();
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void Scene::RunDestroys() {
+    const Micros now = world_.clock().now();
+    std::erase_if(delayed_, [&](DelayedDestroy& d) {
+        GameObject* object = d.object.get();
+        if (!object) {
+            return true;
+        }
+        if (d.due <= now) {
+            Destroy(*object);
+            return true;
+        }
+        return false;
+    });
+    // OnDestroy hooks may destroy more objects: they go in this same pass.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Handle<GameObject> handle = pending_[i];
+        if (GameObject* object = handle.get()) {
+            DestroyImmediate(*object);
+        }
+    }
+    pending_.clear();
+    if (needsCompact_) {
+        Compact();
+    }
+}
+
+void Scene::Compact() {
+    std::erase(components_, nullptr);
+    std::erase(ordered_, nullptr);
+    needsCompact_ = false;
+}
+
+}  // namespace lantaro

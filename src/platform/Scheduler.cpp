@@ -1,0 +1,203 @@
+#include "platform/Scheduler.h"
+
+#include <algorithm>
+
+namespace lantaro {
+
+namespace {
+
+template <class T>
+bool LaterThan(const T& a, const T& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+}  // namespace
+
+Scheduler::~Scheduler() {
+    auto stopAll = [this](std::vector<Entry>& entries) {
+        for (Entry& entry : entries) {
+            if (entry.state->alive()) {
+                Stop(*entry.state);
+            }
+        }
+        entries.clear();
+    };
+    stopAll(fixed_);
+    stopAll(nextFrame_);
+    stopAll(timed_);
+    stopAll(endOfFrame_);
+    for (Conditional& c : conditional_) {
+        if (c.entry.state->alive()) {
+            Stop(*c.entry.state);
+        }
+    }
+}
+
+std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
+    auto state = std::make_shared<RoutineState>();
+    state->top = routine.Release();
+    if (!state->top) {
+        return nullptr;
+    }
+    state->top.promise().state = state.get();
+    state->self = state;
+    state->scheduler = this;
+    Resume(Entry{state, state->token, state->top, 0, 0, 0});
+    return state->alive() ? state : nullptr;
+}
+
+void Scheduler::ReleaseFrames(RoutineState& state) {
+    if (state.top) {
+        // Destroying the outermost frame destroys the nested routines it holds.
+        std::exchange(state.top, {}).destroy();
+    }
+}
+
+void Scheduler::Stop(RoutineState& state) {
+    if (!state.alive()) {
+        return;
+    }
+    state.stopped = true;
+    ++state.token;
+    if (!state.running) {
+        ReleaseFrames(state);
+    }
+    // Routines that awaited this one go on at the next frame pass rather than from inside
+    // whatever stopped it (often a destructor).
+    for (RoutineState::Waiter& waiter : state.waiters) {
+        if (auto w = waiter.state.lock(); w && w->alive() && w->token == waiter.token) {
+            Entry entry = MakeEntry(waiter.handle, *w);
+            entry.frame = 0;
+            nextFrame_.push_back(std::move(entry));
+        }
+    }
+    state.waiters.clear();
+}
+
+void Scheduler::Resume(const Entry& entry) {
+    RoutineState& state = *entry.state;
+    std::shared_ptr<RoutineState> keep = entry.state;
+    state.running = true;
+    entry.handle.resume();
+    state.running = false;
+    if (state.finished) {
+        Finish(state);
+    } else if (state.stopped) {
+        ReleaseFrames(state);
+    }
+}
+
+void Scheduler::Finish(RoutineState& state) {
+    ReleaseFrames(state);
+    std::vector<RoutineState::Waiter> waiters = std::move(state.waiters);
+    for (RoutineState::Waiter& waiter : waiters) {
+        if (auto w = waiter.state.lock(); w && w->alive() && w->token == waiter.token) {
+            Resume(Entry{w, waiter.token, waiter.handle, 0, 0, 0});
+        }
+    }
+}
+
+Scheduler::Entry Scheduler::MakeEntry(std::coroutine_handle<> h, RoutineState& state) {
+    Entry entry;
+    entry.state = state.self.lock();
+    entry.token = state.token;
+    entry.handle = h;
+    entry.seq = nextSeq_++;
+    entry.frame = clock_.frame();
+    return entry;
+}
+
+void Scheduler::WaitNextFrame(std::coroutine_handle<> h, RoutineState& state) {
+    nextFrame_.push_back(MakeEntry(h, state));
+}
+
+void Scheduler::WaitSeconds(std::coroutine_handle<> h, RoutineState& state, double seconds) {
+    Entry entry = MakeEntry(h, state);
+    entry.due = clock_.now() + SecondsToMicros(seconds);
+    timed_.push_back(std::move(entry));
+    std::push_heap(timed_.begin(), timed_.end(), LaterThan<Entry>);
+}
+
+void Scheduler::WaitFixed(std::coroutine_handle<> h, RoutineState& state) {
+    fixed_.push_back(MakeEntry(h, state));
+}
+
+void Scheduler::WaitEndOfFrame(std::coroutine_handle<> h, RoutineState& state) {
+    endOfFrame_.push_back(MakeEntry(h, state));
+}
+
+void Scheduler::WaitUntil(std::coroutine_handle<> h, RoutineState& state,
+                          std::function<bool()> condition) {
+    conditional_.push_back(Conditional{MakeEntry(h, state), std::move(condition)});
+}
+
+void Scheduler::WaitRoutine(std::coroutine_handle<> h, RoutineState& waiting,
+                            RoutineState& awaited) {
+    awaited.waiters.push_back({waiting.self, waiting.token, h});
+}
+
+void Scheduler::ResumeAll(std::vector<Entry>& batch) {
+    for (const Entry& entry : batch) {
+        if (Valid(entry)) {
+            Resume(entry);
+        }
+    }
+    batch.clear();
+}
+
+void Scheduler::RunFixedTick() {
+    std::vector<Entry> due;
+    due.swap(fixed_);
+    ResumeAll(due);
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<Entry> due;
+    due.swap(endOfFrame_);
+    ResumeAll(due);
+}
+
+void Scheduler::RunFramePass() {
+    const std::uint64_t frame = clock_.frame();
+    const Micros now = clock_.now();
+    std::vector<Entry> due;
+
+    std::vector<Entry> waiting;
+    for (Entry& entry : nextFrame_) {
+        (entry.frame < frame ? due : waiting).push_back(std::move(entry));
+    }
+    nextFrame_.swap(waiting);
+
+    std::vector<Entry> notYet;  // due by time but asked for on this very frame
+    while (!timed_.empty() && timed_.front().due <= now) {
+        std::pop_heap(timed_.begin(), timed_.end(), LaterThan<Entry>);
+        Entry entry = std::move(timed_.back());
+        timed_.pop_back();
+        (entry.frame < frame ? due : notYet).push_back(std::move(entry));
+    }
+    for (Entry& entry : notYet) {
+        timed_.push_back(std::move(entry));
+        std::push_heap(timed_.begin(), timed_.end(), LaterThan<Entry>);
+    }
+
+    std::erase_if(conditional_, [&](Conditional& c) {
+        if (!Valid(c.entry)) {
+            return true;
+        }
+        if (c.entry.frame < frame && c.condition()) {
+            due.push_back(std::move(c.entry));
+            return true;
+        }
+        return false;
+    });
+
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    ResumeAll(due);
+}
+
+std::size_t Scheduler::waitingCount() const {
+    return fixed_.size() + nextFrame_.size() + timed_.size() + conditional_.size() +
+           endOfFrame_.size();
+}
+
+}  // namespace lantaro

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Routine.h"
+
+namespace lantaro {
+
+// Runs the started routines of one world. Wake-ups of the same phase happen first-in
+// first-out, by the order in which the routines began to wait, so a game is the same every run.
+//
+// Per frame the world calls RunFixedTick once per fixed tick, RunFramePass after the updates
+// and RunEndOfFrame after drawing. Within RunFramePass the routines that are due (next frame,
+// seconds elapsed, condition true) are chosen first and then resumed; a routine that waits
+// again while being resumed is due at the earliest on the next frame.
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Runs the routine at once up to its first wait. The state is empty when it ended there.
+    std::shared_ptr<RoutineState> Start(Routine routine);
+    // Ends a routine and every routine it runs nested. Safe from inside the routine itself:
+    // its frames are then released when it next waits.
+    void Stop(RoutineState& state);
+
+    void RunFixedTick();
+    void RunFramePass();
+    void RunEndOfFrame();
+
+    std::size_t waitingCount() const;
+
+    // Called by the waits of Routine.h.
+    void WaitNextFrame(std::coroutine_handle<> h, RoutineState& state);
+    void WaitSeconds(std::coroutine_handle<> h, RoutineState& state, double seconds);
+    void WaitFixed(std::coroutine_handle<> h, RoutineState& state);
+    void WaitEndOfFrame(std::coroutine_handle<> h, RoutineState& state);
+    void WaitUntil(std::coroutine_handle<> h, RoutineState& state, std::function<bool()> c);
+    void WaitRoutine(std::coroutine_handle<> h, RoutineState& waiting, RoutineState& awaited);
+
+private:
+    struct Entry {
+        std::shared_ptr<RoutineState> state;
+        std::uint64_t token;
+        std::coroutine_handle<> handle;
+        std::uint64_t seq;
+        std::uint64_t frame;  // frame on which the wait began
+        Micros due = 0;
+    };
+    struct Conditional {
+        Entry entry;
+        std::function<bool()> condition;
+    };
+
+    Entry MakeEntry(std::coroutine_handle<> h, RoutineState& state);
+    void Resume(const Entry& entry);
+    void Finish(RoutineState& state);
+    bool Valid(const Entry& entry) const {
+        return entry.state->alive() && entry.token == entry.state->token;
+    }
+    void ResumeAll(std::vector<Entry>& batch);
+    static void ReleaseFrames(RoutineState& state);
+
+    const Clock& clock_;
+    std::uint64_t nextSeq_ = 0;
+    std::vector<Entry> fixed_;
+    std::vector<Entry> nextFrame_;
+    std::vector<Entry> timed_;  // a min-heap on (due, seq)
+    std::vector<Conditional> conditional_;
+    std::vector<Entry> endOfFrame_;
+};
+
+}  // namespace lantaro

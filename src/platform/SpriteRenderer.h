@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace lantaro {
+
+// Draws one picture, named as the art names it ("square", "block"), at its object's place.
+// Drawing order: sorting layer, then order within the layer, then creation order.
+class SpriteRenderer : public Component {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string picture, int order = 0)
+        : sprite(std::move(picture)), sortingOrder(order) {}
+
+    std::string sprite;
+    Color color = Color::White();
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    bool visible = true;  // the renderer's own switch, kept apart from the component's lifecycle
+};
+
+}  // namespace lantaro

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Screen.h"
+#include "platform/Statics.h"
+#include "platform/Templates.h"
+
+namespace lantaro {
+
+struct WorldOptions {
+    std::uint64_t seed = 0;
+    std::filesystem::path dataRoot;
+};
+
+// One game world: its objects, clock, routines, randomness, log, resources and class-wide
+// values. A world is current on the thread that created it while it lives (the game's static
+// instances are reached through World::Current()), so every test and every simulator thread
+// works in a world of its own.
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world current on this thread; there must be one.
+    static World& Current();
+    static World* TryCurrent();
+
+    // One frame of `delta` game time: input, fixed ticks with their fixed updates and waiting
+    // routines, updates, routines due this frame, late updates, drawing, end-of-frame routines,
+    // then the destroys of the frame.
+    void Step(Micros delta);
+    // Called between late updates and end-of-frame routines.
+    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+    Templates& templates() { return templates_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Statics& statics() { return statics_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Camera& camera() { return camera_; }
+    AudioOutput& audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    Scene& scene() { return *scene_; }
+
+private:
+    World* previous_;
+    Log log_;
+    Random random_;
+    Resources resources_;
+    Templates templates_;
+    Clock clock_;
+    Scheduler scheduler_;
+    Statics statics_;
+    Input input_;
+    Screen screen_;
+    Camera camera_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<Scene> scene_;  // last: its objects use everything above while destroyed
+    std::function<void()> draw_;
+    Micros fixedAccumulator_ = 0;
+};
+
+}  // namespace lantaro
