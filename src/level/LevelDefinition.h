@@ -31,6 +31,8 @@ struct LevelDefinition {
     const SquareBlocks& Cell(int col, int row) const {
         return levelSquaresFile[col + row * maxCols];
     }
+
+    friend bool operator==(const LevelDefinition&, const LevelDefinition&) = default;
 };
 
 // The block goal of a level: one per one-layer block cell, two per two-layer block cell.

@@ -20,6 +20,8 @@ enum class SquareTypes : std::int32_t {
 struct SquareBlocks {
     SquareTypes block = SquareTypes::EMPTY;
     SquareTypes obstacle = SquareTypes::NONE;
+
+    friend bool operator==(const SquareBlocks&, const SquareBlocks&) = default;
 };
 
 }  // namespace lantaro

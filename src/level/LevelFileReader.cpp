@@ -1,0 +1,259 @@
+#include "level/LevelFileReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "level/LevelLineValues.h"
+
+namespace lantaro {
+
+namespace {
+
+// Quotes a piece of a line for a message; control characters are spelt out because a stray
+// '\r' from a Windows file is otherwise invisible.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '\r') {
+            quoted += "\\r";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            quoted += "\\x";
+            quoted += kHex[static_cast<unsigned char>(c) >> 4];
+            quoted += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+class LevelLineReader {
+  public:
+    LevelLineReader(LevelDefinition& definition, const LevelReadHooks& hooks)
+        : definition_(definition), hooks_(hooks) {}
+
+    // Returns the fault of the line, empty when it read.
+    std::string Read(std::string_view line) {
+        // A line starting "SIZE" without the space falls through to a grid row.
+        if (line.starts_with("MODE")) {
+            return ReadMode(line);
+        }
+        if (line.starts_with("SIZE ")) {
+            return ReadSize(line);
+        }
+        if (line.starts_with("LIMIT")) {
+            return ReadLimit(line);
+        }
+        if (line.starts_with("COLOR LIMIT ")) {
+            return ReadColorLimit(line);
+        }
+        if (line.starts_with("STARS")) {
+            return ReadStars(line);
+        }
+        if (line.starts_with("COLLECT COUNT ")) {
+            return ReadCollectCount(line);
+        }
+        if (line.starts_with("COLLECT ITEMS ")) {
+            return ReadCollectItems(line);
+        }
+        return ReadGridRow(line);
+    }
+
+  private:
+    // Reads the values and checks there are at least `needed`; `what` names them for the
+    // designer, e.g. "two values (columns/rows)".
+    static std::string Check(const LineValues& values, std::string_view line, std::size_t needed,
+                             std::string_view what) {
+        if (!values.fault.empty()) {
+            return Quoted(TrimWhiteSpace(line)) + ": " + values.fault;
+        }
+        if (values.numbers.size() < needed) {
+            return Quoted(TrimWhiteSpace(line)) + " needs " + std::string(what);
+        }
+        return {};
+    }
+
+    std::string ReadMode(std::string_view line) {
+        const LineValues values = ReadSingleValue(line, "MODE");
+        std::string fault = Check(values, line, 1, "a value (the goal kind)");
+        if (fault.empty()) {
+            definition_.target = static_cast<Target>(values.numbers[0]);
+        }
+        return fault;
+    }
+
+    std::string ReadSize(std::string_view line) {
+        const LineValues values = ReadValueList(line, "SIZE");
+        std::string fault = Check(values, line, 2, "two values (columns/rows)");
+        if (!fault.empty()) {
+            return fault;
+        }
+        const int cols = values.numbers[0];
+        const int rows = values.numbers[1];
+        // Checked here because the game allocates cols*rows cells for it.
+        if (cols < 1 || rows < 1 || cols > kMaxGridSide || rows > kMaxGridSide) {
+            return Quoted(TrimWhiteSpace(line)) + ": columns and rows must be 1 to " +
+                   std::to_string(kMaxGridSide);
+        }
+        definition_.maxCols = cols;
+        definition_.maxRows = rows;
+        definition_.levelSquaresFile.assign(static_cast<std::size_t>(cols * rows), SquareBlocks{});
+        return {};
+    }
+
+    std::string ReadLimit(std::string_view line) {
+        const LineValues values = ReadValueList(line, "LIMIT");
+        std::string fault = Check(values, line, 2, "two values (kind/amount)");
+        if (fault.empty()) {
+            definition_.limitType = static_cast<LIMIT>(values.numbers[0]);
+            definition_.limit = values.numbers[1];
+            if (hooks_.onLimit) {
+                hooks_.onLimit(definition_.limit);
+            }
+        }
+        return fault;
+    }
+
+    std::string ReadColorLimit(std::string_view line) {
+        const LineValues values = ReadSingleValue(line, "COLOR LIMIT");
+        std::string fault = Check(values, line, 1, "a value (the number of colours)");
+        if (fault.empty()) {
+            definition_.colorLimit = values.numbers[0];
+        }
+        return fault;
+    }
+
+    std::string ReadStars(std::string_view line) {
+        const LineValues values = ReadValueList(line, "STARS");
+        std::string fault = Check(values, line, 3, "three values (star1/star2/star3)");
+        if (fault.empty()) {
+            definition_.star1 = values.numbers[0];
+            definition_.star2 = values.numbers[1];
+            definition_.star3 = values.numbers[2];
+            if (hooks_.onStars) {
+                hooks_.onStars();
+            }
+        }
+        return fault;
+    }
+
+    // Both COLLECT lines fill one or two goal slots; a value left out keeps its slot.
+    static std::string CheckCollect(const LineValues& values, std::string_view line) {
+        std::string fault = Check(values, line, 1, "one or two values");
+        if (fault.empty() && values.numbers.size() > 2) {
+            fault = Quoted(TrimWhiteSpace(line)) + " has more than two values";
+        }
+        return fault;
+    }
+
+    template <typename Slot>
+    static void FillSlots(const LineValues& values, std::array<Slot, 2>& slots) {
+        for (std::size_t j = 0; j < values.numbers.size(); ++j) {
+            slots[j] = static_cast<Slot>(values.numbers[j]);
+        }
+    }
+
+    std::string ReadCollectCount(std::string_view line) {
+        const LineValues values = ReadValueList(line, "COLLECT COUNT");
+        std::string fault = CheckCollect(values, line);
+        if (fault.empty()) {
+            FillSlots(values, definition_.ingrCountTarget);
+        }
+        return fault;
+    }
+
+    // The items are colours in a COLLECT level and ingredients in an INGREDIENT level; other
+    // goals have no use for them but a malformed line is still a fault.
+    std::string ReadCollectItems(std::string_view line) {
+        const LineValues values = ReadValueList(line, "COLLECT ITEMS");
+        std::string fault = CheckCollect(values, line);
+        if (!fault.empty()) {
+            return fault;
+        }
+        if (definition_.target == Target::COLLECT) {
+            FillSlots(values, definition_.collectItems);
+        } else if (definition_.target == Target::INGREDIENT) {
+            FillSlots(values, definition_.ingrTarget);
+        }
+        return {};
+    }
+
+    // Cells are checked before any is stored so that a faulty row leaves the grid untouched.
+    std::string ReadGridRow(std::string_view line) {
+        const std::int64_t row = gridRow_++;
+        std::vector<std::pair<std::size_t, SquareBlocks>> cells;
+        std::int64_t col = 0;
+        std::size_t start = 0;
+        while (start < line.size()) {
+            const std::size_t end = std::min(line.find(' ', start), line.size());
+            const std::string_view token = line.substr(start, end - start);
+            start = end + 1;
+            if (token.empty()) {
+                continue;
+            }
+            if (definition_.levelSquaresFile.empty()) {
+                return "grid row " + Quoted(TrimWhiteSpace(line)) + " comes before the SIZE line";
+            }
+            // A row longer than the grid is wide runs on into the next row.
+            const std::int64_t index = col++ + row * definition_.maxCols;
+            if (index < 0 ||
+                index >= static_cast<std::int64_t>(definition_.levelSquaresFile.size())) {
+                return "cell " + Quoted(TrimWhiteSpace(token)) + " is past the last cell of the " +
+                       std::to_string(definition_.maxCols) + "x" +
+                       std::to_string(definition_.maxRows) + " grid";
+            }
+            if (TrimWhiteSpace(token).empty()) {
+                return Quoted(token) +
+                       " stands where a cell should be (a blank line or a space before a "
+                       "Windows line end)";
+            }
+            if (token.size() < 2 || !IsDigit(token[0]) || !IsDigit(token[1])) {
+                return "cell " + Quoted(token) + " is not two digits";
+            }
+            cells.emplace_back(static_cast<std::size_t>(index),
+                               SquareBlocks{static_cast<SquareTypes>(token[0] - '0'),
+                                            static_cast<SquareTypes>(token[1] - '0')});
+        }
+        for (const auto& [index, cell] : cells) {
+            definition_.levelSquaresFile[index] = cell;
+        }
+        return {};
+    }
+
+    LevelDefinition& definition_;
+    const LevelReadHooks& hooks_;
+    std::int64_t gridRow_ = 0;
+};
+
+}  // namespace
+
+std::optional<LevelReadError> ProcessGameDataFromString(std::string_view text,
+                                                        LevelDefinition& definition,
+                                                        const LevelReadHooks& hooks) {
+    LevelLineReader reader(definition, hooks);
+    int lineNumber = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty()) {
+            continue;
+        }
+        if (std::string fault = reader.Read(line); !fault.empty()) {
+            return LevelReadError{lineNumber, std::move(fault)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace lantaro

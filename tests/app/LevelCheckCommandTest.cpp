@@ -1,0 +1,149 @@
+#include "app/LevelCheckCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lantaro {
+namespace {
+
+std::string Level(const std::string& name) {
+    return std::string(LANTARO_FIXTURES) + "/levels/" + name;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct CheckRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CheckRun RunCheck(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunLevelCheck(CommandContext{args, out, err});
+    return {exitCode, out.str(), err.str()};
+}
+
+enum class UsageOn { None, Out, Err };
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    UsageOn usage;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ExitCase kExitCases[] = {
+    {"NoPaths", {}, kExitUsage, UsageOn::Err},
+    {"OnlyJson", {"--json"}, kExitUsage, UsageOn::Err},
+    {"UnknownFlagBeforeGoodFile", {"--strict", Level("holes.txt")}, kExitUsage, UsageOn::Err},
+    {"LoneDash", {Level("holes.txt"), "-"}, kExitUsage, UsageOn::Err},
+    {"Help", {"--help"}, kExitOk, UsageOn::Out},
+    {"GoodFiles", {Level("holes.txt"), Level("blocks_9x9_crlf.txt")}, kExitOk, UsageOn::None},
+    {"GoodDirectory", {Level("pack")}, kExitOk, UsageOn::None},
+    {"BadFile", {Level("holes.txt"), Level("bad_cell.txt")}, kExitFailure, UsageOn::None},
+    {"MissingFile", {Level("no_such_level.txt")}, kExitFailure, UsageOn::None},
+};
+
+class LevelCheckExitTest : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(LevelCheckExitTest, ExitCodeAndUsage) {
+    const ExitCase& c = GetParam();
+    const CheckRun run = RunCheck(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out.find("Usage: lantaro level check") != std::string::npos,
+              c.usage == UsageOn::Out)
+        << run.out;
+    EXPECT_EQ(run.err.find("Usage: lantaro level check") != std::string::npos,
+              c.usage == UsageOn::Err)
+        << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelCheck, LevelCheckExitTest, testing::ValuesIn(kExitCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LevelCheckTest, OneStderrLinePerBadFileNamingIt) {
+    const CheckRun run = RunCheck({Level("bad_cell.txt"), Level("holes.txt"),
+                                   Level("no_such_level.txt"), Level("crlf_blank_line.txt")});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err),
+              (std::vector<std::string>{
+                  Level("bad_cell.txt") + ": line 5: cell \"2x\" is not two digits",
+                  Level("no_such_level.txt") + ": cannot read file",
+                  Level("crlf_blank_line.txt") +
+                      ": line 3: \"\\r\" stands where a cell should be (a blank line or a space "
+                      "before a Windows line end)",
+              }));
+}
+
+TEST(LevelCheckTest, JsonDescribesTheLevel) {
+    const CheckRun run = RunCheck({"--json", Level("blocks_9x9.txt")});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto level = nlohmann::ordered_json::parse(lines[0]);
+
+    std::vector<std::string> keys;
+    for (const auto& item : level.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "target", "maxCols", "maxRows", "limitType",
+                                              "limit", "colorLimit", "star1", "star2", "star3",
+                                              "ingrCountTarget", "collectItems", "ingrTarget",
+                                              "blocks", "cells"}));
+    EXPECT_EQ(level["file"], Level("blocks_9x9.txt"));
+    EXPECT_EQ(level["target"], 3);
+    EXPECT_EQ(level["limit"], 25);
+    EXPECT_EQ(level["colorLimit"], 5);
+    EXPECT_EQ(level["star3"], 9000);
+    EXPECT_EQ(level["ingrCountTarget"], nlohmann::ordered_json::array({0, 0}));
+    EXPECT_EQ(level["blocks"], 52);
+    ASSERT_EQ(level["cells"].size(), 9u);
+    EXPECT_EQ(level["cells"][0], "11 11 21 21 10 21 21 11 11");
+    EXPECT_EQ(level["cells"][8], "11 11 21 21 17 21 21 11 11");
+}
+
+TEST(LevelCheckTest, JsonSkipsBadFilesAndReportsThem) {
+    const CheckRun run = RunCheck({Level("bad_cell.txt"), "--json", Level("holes.txt")});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(Lines(run.err).size(), 1u);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto level = nlohmann::ordered_json::parse(lines[0]);
+    EXPECT_EQ(level["file"], Level("holes.txt"));
+    EXPECT_EQ(level["limitType"], 1);
+    EXPECT_EQ(level["cells"], nlohmann::ordered_json::array({"00 11 11 11 00", "11 11 00 11 11",
+                                                             "11 11 00 11 11", "00 11 11 11 00"}));
+}
+
+TEST(LevelCheckTest, DirectoryReadsTxtFilesInLevelNumberOrder) {
+    const CheckRun run = RunCheck({"--json", Level("pack")});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    std::vector<std::string> files;
+    for (const std::string& line : Lines(run.out)) {
+        files.push_back(nlohmann::ordered_json::parse(line)["file"]);
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{Level("pack/1.txt"), Level("pack/2.txt"),
+                                               Level("pack/010.txt"), Level("pack/10.txt"),
+                                               Level("pack/intro.txt")}));
+}
+
+}  // namespace
+}  // namespace lantaro
