@@ -32,10 +32,6 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 class LevelLineReader {
   public:
     LevelLineReader(LevelDefinition& definition, const LevelReadHooks& hooks)
@@ -69,8 +65,8 @@ class LevelLineReader {
     }
 
   private:
-    // Reads the values and checks there are at least `needed`; `what` names them for the
-    // designer, e.g. "two values (columns/rows)".
+    // The line's message when a value did not read or fewer than `needed` did; `what` names
+    // the values for the designer, e.g. "two values (columns/rows)".
     static std::string Check(const LineValues& values, std::string_view line, std::size_t needed,
                              std::string_view what) {
         if (!values.fault.empty()) {
@@ -216,7 +212,7 @@ class LevelLineReader {
                        " stands where a cell should be (a blank line or a space before a "
                        "Windows line end)";
             }
-            if (token.size() < 2 || !IsDigit(token[0]) || !IsDigit(token[1])) {
+            if (token.size() < 2 || !IsDecimalDigit(token[0]) || !IsDecimalDigit(token[1])) {
                 return "cell " + Quoted(token) + " is not two digits";
             }
             cells.emplace_back(static_cast<std::size_t>(index),

@@ -22,10 +22,6 @@ std::string WithoutKeyword(std::string_view line, std::string_view keyword) {
     return rest;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A decimal int with an optional sign; appends the number or sets the fault.
 void ReadNumber(std::string_view piece, LineValues& values) {
     std::string_view text = TrimWhiteSpace(piece);
@@ -35,7 +31,7 @@ void ReadNumber(std::string_view piece, LineValues& values) {
     }
     bool allDigits = !digits.empty();
     for (char c : digits) {
-        allDigits = allDigits && IsDigit(c);
+        allDigits = allDigits && IsDecimalDigit(c);
     }
     if (!allDigits) {
         values.fault = "value \"" + std::string(text) + "\" is not a whole number";

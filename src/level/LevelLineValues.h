@@ -18,6 +18,11 @@ LineValues ReadSingleValue(std::string_view line, std::string_view keyword);
 // The other keywords: numbers separated by '/', blank pieces between slashes skipped.
 LineValues ReadValueList(std::string_view line, std::string_view keyword);
 
+// Only ASCII digits count; level files are plain ASCII.
+inline bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Trims the white space (spaces, tabs, a Windows '\r') around a piece of a line.
 std::string_view TrimWhiteSpace(std::string_view text);
 
