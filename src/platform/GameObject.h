@@ -19,7 +19,7 @@ class World;
 // A scene object: name, tag, active flag, place in the hierarchy, transform and components.
 // Owned by its scene; create and destroy it through the scene.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, ObjectId id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -50,6 +50,15 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component), typeid(T));
+        return added;
+    }
+    // Adds a component whose fields are set before its OnCreate runs, as scene data would be.
+    template <class T, class Configure>
+    T& AddComponentWith(Configure&& configure) {
+        auto component = std::make_unique<T>();
+        std::forward<Configure>(configure)(*component);
         T& added = *component;
         Attach(std::move(component), typeid(T));
         return added;
@@ -85,7 +94,7 @@ public:
     World& world() const;
     bool pendingDestroy() const { return pendingDestroy_; }
 
-private:
+  private:
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component, std::type_index type);

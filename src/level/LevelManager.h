@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/GameState.h"
+#include "level/LevelDefinition.h"
+#include "level/LevelFileReader.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Templates.h"
+
+namespace lantaro {
+
+class GameObject;
+class Square;
+
+// The level controller: the game state and its transitions, the preparation of a level from
+// its file, the board of squares and the level's goal counters. One per world, reached through
+// THIS() and Instance(); a second one destroys its own object when created.
+//
+// The level-file values are the LevelDefinition fields this class inherits (`maxCols`,
+// `target`, `limit`, ...), so each load keeps what the file does not mention.
+class LevelManager : public Component, public LevelDefinition {
+  public:
+    static LevelManager* THIS();
+    static LevelManager* Instance();
+
+    // Events of the controller, class-wide within the world.
+    static Event<>& OnMapState();
+    static Event<>& OnEnterGame();
+    static Event<>& OnLevelLoaded();
+    static Event<>& OnMenuPlay();
+    static Event<>& OnMenuComplete();
+    static Event<>& OnStartPlay();
+    static Event<>& OnWin();
+    static Event<>& OnLose();
+    static Event<int>& LimitChangeEvent();
+    static Event<int>& ScoreChangeEvent();
+    static Event<int, int>& IngredientCountChangeEvent();
+    static Event<int>& BlockCountChangeEvent();
+
+    // --- game state ---
+    GameState gameStatus() const { return GameStatus; }
+    // Runs the new state's entry action, also when the state does not change.
+    void SetGameStatus(GameState state);
+
+    int passLevelCounter = 0;
+    int moveID = 0;
+    bool levelLoaded = false;
+    int continueWatchAdsCount = 0;
+    Vec3 lastCameraPosition{0, 7.25f, -10};
+
+    bool DragBlocked() const { return dragBlocked; }
+    void SetDragBlocked(bool blocked) { dragBlocked = blocked; }
+
+    // --- values whose setters raise events ---
+    int Limit() const { return limit; }
+    void SetLimit(int value);
+    static int Score();
+    static void SetScore(int value);
+    int TargetBlocks() const { return targetBlocks; }
+    void SetTargetBlocks(int value);
+    const std::array<int, 2>& IngrCountTarget() const { return ingrCountTarget; }
+    void SetIngrCountTarget(std::array<int, 2> counts);
+
+    // --- score and goals ---
+    int stars = 0;
+    int scoreForItem = 10;
+    int scoreForBlock = 100;
+    int scoreForWireBlock = 100;
+    int scoreForSolidBlock = 100;
+    int scoreForThrivingBlock = 100;
+    int ingredientFlyCount = 0;
+    bool win = false;
+    std::array<std::string, 4> targetDescriptions{"Get %n score", "Collect blocks", "Collect items",
+                                                  "Collect cats"};
+
+    // Adds points for a destroyed piece or layer at a world position.
+    void PopupScore(int value, Vec3 position, int color);
+    // A destroyed piece or block layer that may feed a collection goal.
+    void CheckCollectedTarget(GameObject& destroyed);
+    void InitTargets();
+
+    // --- level flow ---
+    void PrepareGame();
+    void InitLevel();
+    void EnableMap(bool enable);
+    void MenuPlayEvent() { OnMenuPlay().Raise(); }
+    // Opens the level-start popup after `delay` seconds.
+    void ShowMenuPlay(float delay);
+    void ResetProgress();
+    // The map area of the open level (20 levels an area).
+    int OpenMap() const;
+
+    // --- level file ---
+    void LoadLevel();
+    void LoadDataFromLocal(int currentLevel);
+    // Parses a level file's text into the fields above; sets levelLoaded when it all reads.
+    void ProcessGameDataFromString(std::string_view mapText);
+    const std::optional<LevelReadError>& lastLoadError() const { return lastLoadError_; }
+
+    // --- board ---
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    Vec2 firstSquarePosition;
+    std::vector<Handle<Square>> squaresArray;
+    bool thrivingBlockDestroyed = false;
+
+    Square* GetSquare(int col, int row, bool safe = false) const;
+    void GenerateLevel();
+    void CreateSquare(int col, int row, bool chessColor);
+    void CreateObstacles(int col, int row, GameObject& square, SquareTypes type);
+    void GenerateOutline();
+    void SetOutline(int col, int row, float zRot);
+    GameObject& CreateOutline(Square& square);
+    void AnimateField(Vec3 fieldPosition);
+    // One growth step of the thriving blocks, at each rest of the board.
+    void SpreadThrivingBlock();
+
+    // --- scene data, set by the scene builder ---
+    Handle<GameObject> GameField;
+    Handle<GameObject> Level;
+    Handle<GameObject> LevelsMap;
+    Handle<GameObject> levelCanvas;
+    Handle<GameObject> ingrObject;
+    Handle<GameObject> blocksObject;
+    Handle<GameObject> scoreTargetObject;
+    std::array<Handle<GameObject>, 3> starAnims;
+    std::array<Handle<GameObject>, 2> InGameBoosts;
+    Template squareTemplate;
+    std::string squareSprite1;
+    Template blockTemplate;
+    Template wireBlockTemplate;
+    Template solidBlockTemplate;
+    Template undestroyableBlockTemplate;
+    Template thrivingBlockTemplate;
+    std::string doubleBlock;
+    std::vector<std::string> outline1;
+    std::string outline2;
+    std::string outline3;
+    int ShowRateEvery = 0;  // the rating request's interval in level starts; 0 or less: never
+
+  protected:
+    void OnCreate() override;
+
+  private:
+    void RunEntryAction(GameState state);
+    void CountBlockTargets();
+    Routine ShowMenuPlayAfter(float delay);
+    Routine ReGenLevel();
+
+    GameState GameStatus = GameState::Map;
+    bool dragBlocked = false;
+    int targetBlocks = 0;
+    std::optional<LevelReadError> lastLoadError_;
+};
+
+}  // namespace lantaro

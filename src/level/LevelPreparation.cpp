@@ -1,0 +1,158 @@
+#include <cmath>
+
+#include "level/LevelManager.h"
+#include "level/Square.h"
+#include "map/MapCamera.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "progress/GamePlayerPrefsData.h"
+
+namespace lantaro {
+
+namespace {
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) {
+        o->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void LevelManager::PrepareGame() {
+    ingredientFlyCount = 0;
+    SetScore(0);
+    stars = 0;
+    moveID = 0;
+    win = false;
+
+    SetActive(blocksObject, false);
+    SetActive(ingrObject, false);
+    SetActive(scoreTargetObject, false);
+    for (const auto& star : starAnims) {
+        SetActive(star, false);
+    }
+
+    collectItems = {CollectItems::None, CollectItems::None};
+    ingrTarget = {Ingredients::None, Ingredients::None};
+    ingrCountTarget = {0, 0};
+    SetTargetBlocks(0);
+
+    EnableMap(false);
+
+    if (GameObject* field = GameField.get()) {
+        field->transform().localPosition = {};
+        firstSquarePosition = field->transform().position().xy();
+    }
+    squaresArray.assign(static_cast<std::size_t>(maxRows * maxCols), {});
+
+    LoadLevel();
+    if (!levelLoaded) {
+        return;  // the reason is in the log; the state stays PrepareGame
+    }
+    CountBlockTargets();
+
+    if (GameObject* canvas = levelCanvas.get()) {
+        if (GameObject* prePlay = canvas->Find("PrePlay")) {
+            prePlay->SetActive(true);
+        }
+    }
+    SetActive(InGameBoosts[0], limitType == LIMIT::MOVES);
+    SetActive(InGameBoosts[1], limitType == LIMIT::TIME);
+    OnEnterGame().Raise();
+}
+
+void LevelManager::CountBlockTargets() {
+    for (const SquareBlocks& cell : levelSquaresFile) {
+        if (cell.block == SquareTypes::BLOCK) {
+            SetTargetBlocks(targetBlocks + 1);
+        } else if (cell.block == SquareTypes::DOUBLEBLOCK) {
+            SetTargetBlocks(targetBlocks + 2);
+        }
+    }
+}
+
+void LevelManager::InitLevel() {
+    GenerateLevel();
+    GenerateOutline();
+    StartRoutine(ReGenLevel());
+    OnLevelLoaded().Raise();
+    InitTargets();
+    SetActive(GameField, true);
+}
+
+Routine LevelManager::ReGenLevel() {
+    // Filling the board with pieces belongs to the match engine; until it runs here the board
+    // stays empty and is released for play after one physics step.
+    SetDragBlocked(true);
+    co_await NextFixedTick();
+    SetDragBlocked(false);
+}
+
+void LevelManager::EnableMap(bool enable) {
+    World& w = world();
+    const Screen& screen = w.screen();
+    const float aspect =
+        std::round(static_cast<float>(screen.height) / static_cast<float>(screen.width) * 100) /
+        100;
+    if (enable) {
+        w.camera().orthographicSize = aspect * 7.95f * 0.5f;
+    }
+    if (auto* mapCamera = gameObject().GetComponent<MapCamera>()) {
+        mapCamera->SetEnabled(enable);
+    }
+    if (GameObject* map = LevelsMap.get()) {
+        map->SetActive(!enable);
+        map->SetActive(enable);
+    }
+    SetActive(Level, !enable);
+    if (enable) {
+        w.camera().position = lastCameraPosition;
+        SetActive(GameField, false);
+    } else {
+        lastCameraPosition = w.camera().position;
+        w.camera().position = {0, 0, -10};
+    }
+    if (GameObject* field = GameField.get()) {
+        for (GameObject* child : std::vector<GameObject*>(field->children())) {
+            w.scene().DestroyImmediate(*child);
+        }
+    }
+}
+
+void LevelManager::LoadLevel() {
+    LoadDataFromLocal(GamePlayerPrefsData::Instance().OpenLevel());
+}
+
+void LevelManager::LoadDataFromLocal(int currentLevel) {
+    levelLoaded = false;
+    const std::string path = "Levels/" + std::to_string(currentLevel);
+    Resources& resources = world().resources();
+    std::optional<std::string> text = resources.LoadText(path);
+    if (!text) {
+        text = resources.LoadText(path);
+    }
+    if (!text) {
+        lastLoadError_ = LevelReadError{0, "level resource not found"};
+        world().log().Error("Level \"" + path + "\" not found");
+        return;
+    }
+    ProcessGameDataFromString(*text);
+    if (lastLoadError_) {
+        world().log().Error("Level \"" + path + "\" line " + std::to_string(lastLoadError_->line) +
+                            ": " + lastLoadError_->message);
+    }
+}
+
+void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
+    levelLoaded = false;
+    LevelReadHooks hooks;
+    hooks.onLimit = [this](int amount) { LimitChangeEvent().Raise(amount); };
+    lastLoadError_ = lantaro::ProcessGameDataFromString(mapText, *this, hooks);
+    if (squaresArray.size() != levelSquaresFile.size()) {
+        squaresArray.assign(levelSquaresFile.size(), {});
+    }
+    levelLoaded = !lastLoadError_;
+}
+
+}  // namespace lantaro

@@ -1,0 +1,70 @@
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace lantaro {
+
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void LevelManager::InitTargets() {
+    world().log().Info("Init Target - Started");
+    GameObject* ingr = ingrObject.get();
+    GameObject* ingr1 = ingr ? ingr->Find("Ingr1") : nullptr;
+    GameObject* ingr2 = ingr ? ingr->Find("Ingr2") : nullptr;
+    SetActive(blocksObject.get(), false);
+    SetActive(ingr, false);
+    SetActive(scoreTargetObject.get(), false);
+    SetActive(ingr1, true);
+    SetActive(ingr2, true);
+
+    std::array<int, 2>& counts = ingrCountTarget;
+    if (counts[0] == 0 && counts[1] == 0) {
+        SetActive(ingr, false);
+    } else {
+        SetActive(blocksObject.get(), false);
+        SetActive(ingr, true);
+        const bool bothCounted = counts[0] > 0 && counts[1] > 0;
+        if (target == Target::COLLECT && bothCounted && collectItems[0] == collectItems[1]) {
+            counts[0] += counts[1];
+            counts[1] = 0;
+            collectItems[1] = CollectItems::None;
+        } else if (target == Target::INGREDIENT && bothCounted && ingrTarget[0] == ingrTarget[1]) {
+            counts[0] += counts[1];
+            counts[1] = 0;
+            ingrTarget[1] = Ingredients::None;
+        }
+        if (counts[0] == 0 && counts[1] > 0) {
+            SetActive(ingr1, false);
+        }
+        if (counts[0] > 0 && counts[1] == 0) {
+            SetActive(ingr2, false);
+        }
+    }
+    if (targetBlocks > 0) {
+        SetActive(blocksObject.get(), true);
+    } else if (counts[0] == 0 && counts[1] == 0) {
+        SetActive(ingr, false);
+        SetActive(blocksObject.get(), false);
+        SetActive(scoreTargetObject.get(), true);
+    }
+    world().log().Info("Init Target - Ended");
+}
+
+void LevelManager::PopupScore(int value, Vec3, int) {
+    // The floating label, the stars and the star bar join when the level rules are in.
+    SetScore(Score() + value);
+}
+
+void LevelManager::CheckCollectedTarget(GameObject&) {
+    // Collection flights to the goal display are the match engine's; they land here later.
+}
+
+}  // namespace lantaro

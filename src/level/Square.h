@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "level/SquareTypes.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace lantaro {
+
+class GameObject;
+class Item;
+class LevelManager;
+
+// One cell of the board. Its layer list holds the block and obstacle objects in creation order;
+// the last one is the top layer, the one a hit removes.
+class Square : public Component {
+  public:
+    Handle<Item> item;
+    int row = 0;
+    int col = 0;
+    SquareTypes type = SquareTypes::EMPTY;
+    std::vector<Handle<GameObject>> block;
+
+    // Adjacent squares. Unsafe lookups give null across the board's edge; safe ones give the
+    // square itself there. Holes are returned as squares of type NONE.
+    Square* GetNeighborLeft(bool safe = false) const;
+    Square* GetNeighborRight(bool safe = false) const;
+    Square* GetNeighborTop(bool safe = false) const;
+    Square* GetNeighborBottom(bool safe = false) const;
+    // The existing neighbours in the order bottom, top, left, right.
+    std::vector<Square*> GetAllNeghbors() const;
+
+    bool IsNone() const { return type == SquareTypes::NONE; }
+    bool CanGoInto() const;
+    bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
+    // The obstacles a striped piece breaks in its line.
+    bool IsHaveDestroybleObstacle() const {
+        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING;
+    }
+    // Whether this square or one above it in its column is filled by a block pieces cannot
+    // pass; new pieces are not dropped in from the top there.
+    bool IsHaveSolidAbove() const;
+
+    // One hit: breaks the top layer (scoring and feeding the block goal) and first passes the
+    // hit to solid and thriving neighbours.
+    void DestroyBlock();
+
+  protected:
+    void Start() override;
+
+  private:
+    LevelManager& manager() const;
+};
+
+}  // namespace lantaro

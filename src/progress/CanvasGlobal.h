@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Handle.h"
+
+namespace lantaro {
+
+class GameObject;
+
+// The registry of the popups around a level. Showing a popup activates its object; what each
+// popup shows and does is the popup's own component.
+class CanvasGlobal {
+  public:
+    static CanvasGlobal& Instance();
+
+    Handle<GameObject> UIMenuPlay;
+    Handle<GameObject> UIMenuPause;
+    Handle<GameObject> UIMenuComplete;
+    Handle<GameObject> UIMenuFailed;
+    Handle<GameObject> UIPreFailed;
+    Handle<GameObject> rate;
+
+    // Activates the popup; a popup the scene does not have is skipped.
+    static void Show(const Handle<GameObject>& popup);
+};
+
+}  // namespace lantaro

@@ -1,0 +1,107 @@
+#include "scenes/GameScene.h"
+
+#include "level/GameFieldAnim.h"
+#include "level/LevelManager.h"
+#include "level/Square.h"
+#include "map/MapCamera.h"
+#include "platform/Animation.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "progress/AnimationManager.h"
+#include "progress/CanvasGlobal.h"
+
+namespace lantaro {
+
+namespace {
+
+Template SpriteTemplate(std::string name, std::string picture, int order) {
+    return Template{std::move(name), [picture = std::move(picture), order](GameObject& object) {
+                        object.AddComponent<SpriteRenderer>(picture, order);
+                    }};
+}
+
+GameObject& Child(Scene& scene, GameObject& parent, std::string name, bool active = true) {
+    GameObject& child = scene.CreateObject(std::move(name), &parent);
+    child.SetActive(active);
+    return child;
+}
+
+GameObject& Popup(Scene& scene, GameObject& canvas, std::string name) {
+    GameObject& popup = Child(scene, canvas, std::move(name), false);
+    popup.AddComponent<AnimationManager>();
+    return popup;
+}
+
+void RegisterTemplates(Templates& templates) {
+    templates.Register("Prefabs/arrow_ingredients",
+                       SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
+}
+
+}  // namespace
+
+LevelManager& BuildGameScene(World& world) {
+    Scene& scene = world.scene();
+    RegisterTemplates(world.templates());
+
+    GameObject& map = scene.CreateObject("LevelsMap");
+
+    GameObject& level = scene.CreateObject("Level");
+    GameObject& field = Child(scene, level, "GameField");
+    field.AddComponent<Animation>();
+    field.AddComponent<GameFieldAnim>();
+    GameObject& canvas = Child(scene, level, "Canvas");
+    canvas.AddComponent<Animation>();
+    Popup(scene, canvas, "PrePlay");
+    GameObject& ingr = Child(scene, canvas, "Ingr", false);
+    Child(scene, ingr, "Ingr1");
+    Child(scene, ingr, "Ingr2");
+    GameObject& blocks = Child(scene, canvas, "Blocks", false);
+    GameObject& scoreTarget = Child(scene, canvas, "ScoreTarget", false);
+    GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
+    GameObject& extraTime = Child(scene, canvas, "ExtraTime");
+    std::array<Handle<GameObject>, 3> stars;
+    for (int i = 0; i < 3; ++i) {
+        stars[static_cast<std::size_t>(i)] =
+            Child(scene, canvas, "Star" + std::to_string(i + 1) + "Anim", false).handle();
+    }
+
+    GameObject& global = scene.CreateObject("CanvasGlobal");
+    CanvasGlobal& popups = CanvasGlobal::Instance();
+    popups.UIMenuPlay = Popup(scene, global, "MenuPlay").handle();
+    popups.UIMenuPause = Popup(scene, global, "MenuPause").handle();
+    popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
+    popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
+    popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
+    popups.rate = Popup(scene, global, "Rate").handle();
+
+    GameObject& controller = scene.CreateObject("LevelManager");
+    controller.AddComponent<MapCamera>();
+    return controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
+        lm.GameField = field.handle();
+        lm.Level = level.handle();
+        lm.LevelsMap = map.handle();
+        lm.levelCanvas = canvas.handle();
+        lm.ingrObject = ingr.handle();
+        lm.blocksObject = blocks.handle();
+        lm.scoreTargetObject = scoreTarget.handle();
+        lm.starAnims = stars;
+        lm.InGameBoosts = {extraMoves.handle(), extraTime.handle()};
+        lm.squareTemplate = Template{"Square", [](GameObject& object) {
+                                         object.AddComponent<SpriteRenderer>("square", 0);
+                                         object.AddComponent<Square>();
+                                     }};
+        lm.squareSprite1 = "square_dark";
+        lm.blockTemplate = SpriteTemplate("Block", "block", 0);
+        lm.doubleBlock = "block_double";
+        lm.wireBlockTemplate = SpriteTemplate("WireBlock", "wire", 0);
+        lm.solidBlockTemplate = SpriteTemplate("SolidBlock", "solid", 0);
+        lm.undestroyableBlockTemplate = SpriteTemplate("UndestroyableBlock", "undestroyable", 3);
+        lm.thrivingBlockTemplate = SpriteTemplate("ThrivingBlock", "thriving", 0);
+        lm.outline1 = {"outline_straight_a", "outline_straight_b"};
+        lm.outline2 = "outline_inner_corner";
+        lm.outline3 = "outline_outer_corner";
+    });
+}
+
+}  // namespace lantaro
