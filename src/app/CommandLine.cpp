@@ -4,6 +4,7 @@
 
 #include "app/Command.h"
 #include "app/LevelCheckCommand.h"
+#include "app/PlayCommand.h"
 
 namespace lantaro {
 
@@ -13,6 +14,7 @@ constexpr const char* kUsage =
     "Usage: lantaro COMMAND [ARGS...]\n"
     "\n"
     "Commands:\n"
+    "  play [--level N] [--data DIR]  open a level and show its board (the default)\n"
     "  level check [--json] PATH...   check level files or directories of them\n"
     "\n"
     "Options:\n"
@@ -29,11 +31,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         CommandContext context{std::span<const std::string>(args).subspan(2), out, err};
         return RunLevelCheck(context);
     }
-    if (args.empty()) {
-        err << kUsage;
-    } else {
-        err << "lantaro: unknown command '" << args[0] << "'\n" << kUsage;
+    if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
+        const std::size_t skip = !args.empty() && args[0] == "play" ? 1 : 0;
+        CommandContext context{std::span<const std::string>(args).subspan(skip), out, err};
+        return RunPlay(context);
     }
+    err << "lantaro: unknown command '" << args[0] << "'\n" << kUsage;
     return kExitUsage;
 }
 

@@ -1,16 +1,15 @@
 #include "app/LevelCheckCommand.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/LevelFileList.h"
 #include "app/LevelJson.h"
 #include "level/LevelFileReader.h"
+#include "platform/Resources.h"
 
 namespace lantaro {
 
@@ -25,19 +24,6 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --json   print what each good file sets, one JSON object per line\n"
     "  --help   show this text\n";
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text.str();
-}
 
 class LevelChecker {
   public:
@@ -63,7 +49,7 @@ class LevelChecker {
 
   private:
     void CheckFile(const std::filesystem::path& file) {
-        const std::optional<std::string> text = ReadWholeFile(file);
+        const std::optional<std::string> text = ReadFile(file);
         if (!text) {
             Fail(file, "cannot read file");
             return;

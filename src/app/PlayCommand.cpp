@@ -1,0 +1,102 @@
+#include "app/PlayCommand.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "app/BoardText.h"
+#include "app/DataDirectory.h"
+#include "level/LevelManager.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "progress/GamePlayerPrefsData.h"
+#include "scenes/GameScene.h"
+
+namespace lantaro {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: lantaro play [--level N] [--data DIR] [--seed S]\n"
+    "\n"
+    "Opens level N (default 1) as the map would, runs it headless until the board is ready\n"
+    "to play and prints the board.\n";
+
+struct PlayOptions {
+    int level = 1;
+    std::uint64_t seed = 0;
+    std::optional<std::filesystem::path> data;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Returns an error message, or nothing when the options read.
+std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (flag == "--level" && hasValue) {
+            if (!ParseNumber(args[++i], options.level) || options.level < 1) {
+                return "--level needs a level number from 1";
+            }
+        } else if (flag == "--seed" && hasValue) {
+            if (!ParseNumber(args[++i], options.seed)) {
+                return "--seed needs a whole number";
+            }
+        } else if (flag == "--data" && hasValue) {
+            options.data = args[++i];
+        } else {
+            return "unknown option '" + flag + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunPlay(const CommandContext& context) {
+    for (const std::string& arg : context.args) {
+        if (arg == "--help" || arg == "-h") {
+            context.out << kUsage;
+            return kExitOk;
+        }
+    }
+    PlayOptions options;
+    if (auto error = ParseOptions(context.args, options)) {
+        context.err << "lantaro play: " << *error << "\n" << kUsage;
+        return kExitUsage;
+    }
+    const auto data = FindDataDirectory(options.data);
+    if (!data) {
+        context.err << "lantaro play: no data folder with Levels found"
+                    << (options.data ? " at " + options.data->string() : std::string()) << "\n";
+        return kExitFailure;
+    }
+
+    World world(WorldOptions{.seed = options.seed, .dataRoot = *data});
+    world.log().SetSink([&](const LogLine& line) {
+        if (line.level != LogLevel::Info) {
+            context.err << LogLevelName(line.level) << ": " << line.text << "\n";
+        }
+    });
+    LevelManager& lm = BuildGameScene(world);
+    GamePlayerPrefsData::Instance().SetOpenLevel(options.level);
+    lm.SetGameStatus(GameState::PrepareGame);
+    if (!lm.levelLoaded) {
+        context.err << "lantaro play: level " << options.level << " cannot be read\n";
+        return kExitFailure;
+    }
+    HeadlessRunner runner(world);
+    runner.RunUntil([&] { return lm.gameStatus() == GameState::Playing; }, 10);
+
+    context.out << DescribeLevel(options.level, lm) << "\n"
+                << BoardText(lm) << "State: " << GameStateName(lm.gameStatus()) << "\n";
+    return kExitOk;
+}
+
+}  // namespace lantaro
