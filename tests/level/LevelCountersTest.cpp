@@ -18,8 +18,10 @@ TEST_F(LevelCountersTest, ChangeEventsCarryTheNewValues) {
         LevelManager::ScoreChangeEvent().Subscribe([&](int value) { seen.push_back(value); });
     Subscription blocks =
         LevelManager::BlockCountChangeEvent().Subscribe([&](int value) { seen.push_back(value); });
-    Subscription ingredients = LevelManager::IngredientCountChangeEvent().Subscribe(
-        [&](int first, int second) { seen.insert(seen.end(), {first, second}); });
+    Subscription ingredients =
+        LevelManager::IngredientCountChangeEvent().Subscribe([&](int first, int second) {
+            seen.insert(seen.end(), {first, second});
+        });
 
     lm.SetLimit(17);
     LevelManager::SetScore(250);
