@@ -94,6 +94,17 @@ void LevelManager::OnCreate() {
     passLevelCounter = 0;
 }
 
+void LevelManager::Update() {
+    if (!world().input().GetBackKeyDown()) {
+        return;
+    }
+    if (GameStatus == GameState::Playing) {
+        CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuPause);
+    } else {
+        world().RequestQuit();
+    }
+}
+
 void LevelManager::SetGameStatus(GameState state) {
     world().log().Info("Game Status is " + std::string(GameStateName(state)));
     GameStatus = state;

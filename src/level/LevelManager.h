@@ -147,6 +147,8 @@ class LevelManager : public Component, public LevelDefinition {
 
   protected:
     void OnCreate() override;
+    // The back key: the pause menu while playing, otherwise it leaves the game.
+    void Update() override;
 
   private:
     void RunEntryAction(GameState state);

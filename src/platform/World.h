@@ -30,7 +30,7 @@ struct WorldOptions {
 // instances are reached through World::Current()), so every test and every simulator thread
 // works in a world of its own.
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -44,6 +44,10 @@ public:
     // routines, updates, routines due this frame, late updates, drawing, end-of-frame routines,
     // then the destroys of the frame.
     void Step(Micros delta);
+    // Asks the program to end after this frame; the backend's loop reads it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Called between late updates and end-of-frame routines.
     void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
 
@@ -61,7 +65,7 @@ public:
     void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
     Scene& scene() { return *scene_; }
 
-private:
+  private:
     World* previous_;
     Log log_;
     Random random_;
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<Scene> scene_;  // last: its objects use everything above while destroyed
     std::function<void()> draw_;
     Micros fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
 };
 
 }  // namespace lantaro

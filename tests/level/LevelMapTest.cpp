@@ -152,3 +152,30 @@ TEST_F(LevelMapTest, EachWorldHasItsOwnController) {
 
 }  // namespace
 }  // namespace lantaro
+
+namespace lantaro {
+namespace {
+
+class BackKeyTest : public LevelFixture {
+  protected:
+    void PressBack() {
+        world.input().Queue({.phase = Input::Phase::BackKey, .position = {}});
+        run.RunFrames(1);
+    }
+};
+
+TEST_F(BackKeyTest, LeavesTheGameOnTheMap) {
+    PressBack();
+    EXPECT_TRUE(world.quitRequested());
+    EXPECT_FALSE(CanvasGlobal::Instance().UIMenuPause->activeSelf());
+}
+
+TEST_F(BackKeyTest, OpensThePauseMenuWhilePlaying) {
+    StartLevel(LevelText(3, 3, "11 11 11\n11 11 11\n11 11 11\n"));
+    PressBack();
+    EXPECT_FALSE(world.quitRequested());
+    EXPECT_TRUE(CanvasGlobal::Instance().UIMenuPause->activeSelf());
+}
+
+}  // namespace
+}  // namespace lantaro
