@@ -40,8 +40,9 @@ float AnimationClip::length() const {
 }
 
 void Animation::AddClip(std::string name, AnimationClip clip) {
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        clip.events.begin(), clip.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     clips_[std::move(name)] = std::move(clip);
 }
 
@@ -68,7 +69,9 @@ void Animation::SetTrigger(std::string_view trigger) {
     }
 }
 
-void Animation::Stop() { playing_.clear(); }
+void Animation::Stop() {
+    playing_.clear();
+}
 
 void Animation::Update() {
     if (playing_.empty()) {

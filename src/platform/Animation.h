@@ -47,7 +47,7 @@ struct AnimationClip {
 // once each as playback passes them (every loop for looping clips); an event at the very end of
 // a one-shot clip fires on the frame the clip ends. Alpha drives the object's sprite colour.
 class Animation : public Component {
-public:
+  public:
     void AddClip(std::string name, AnimationClip clip);
     void MapTrigger(std::string trigger, std::string clip);
 
@@ -60,10 +60,10 @@ public:
     const std::string& playingClip() const { return playing_; }
     float playTime() const { return time_; }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void Apply(const AnimationClip& clip, float time);
 
     std::map<std::string, AnimationClip, std::less<>> clips_;

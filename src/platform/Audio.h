@@ -7,7 +7,7 @@ namespace lantaro {
 
 // Where the game's sound goes: the SDL mixer on screen, a recorder headless.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void PlayOneShot(const std::string& clip, float volume) = 0;
     virtual void PlayMusic(const std::string& clip, bool loop, float volume) = 0;
@@ -17,7 +17,7 @@ public:
 
 // Remembers what was played, for tests and the simulator.
 class RecordingAudio final : public AudioOutput {
-public:
+  public:
     void PlayOneShot(const std::string& clip, float) override { effects.push_back(clip); }
     void PlayMusic(const std::string& clip, bool, float volume) override {
         music = clip;

@@ -3,8 +3,9 @@
 namespace lantaro {
 
 float Camera::aspect() const {
-    return screen_.height > 0 ? static_cast<float>(screen_.width) / static_cast<float>(screen_.height)
-                              : 1.0f;
+    return screen_.height > 0
+               ? static_cast<float>(screen_.width) / static_cast<float>(screen_.height)
+               : 1.0f;
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 pixel) const {
@@ -14,7 +15,8 @@ Vec2 Camera::ScreenToWorld(Vec2 pixel) const {
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
-    const float pixelsPerUnit = orthographicSize > 0 ? screen_.height / (2 * orthographicSize) : 0.0f;
+    const float pixelsPerUnit =
+        orthographicSize > 0 ? screen_.height / (2 * orthographicSize) : 0.0f;
     return {screen_.width * 0.5f + (world.x - position.x) * pixelsPerUnit,
             screen_.height * 0.5f - (world.y - position.y) * pixelsPerUnit};
 }

@@ -8,7 +8,7 @@ namespace lantaro {
 // The world's orthographic camera: it looks along +z from its position and shows
 // orthographicSize world units above and below its centre, as wide as the screen's aspect.
 class Camera {
-public:
+  public:
     explicit Camera(const Screen& screen) : screen_(screen) {}
 
     Vec3 position{0, 0, -10};
@@ -21,7 +21,7 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     const Screen& screen() const { return screen_; }
 
-private:
+  private:
     const Screen& screen_;
 };
 

@@ -22,7 +22,7 @@ constexpr double MicrosToSeconds(Micros us) {
 
 // The one virtual clock of a world. Nothing in the game reads the wall clock for its logic.
 class Clock {
-public:
+  public:
     Micros now() const { return now_; }
     double time() const { return MicrosToSeconds(now_); }
     Micros delta() const { return delta_; }
@@ -38,7 +38,7 @@ public:
     }
     void SetFixedNow(Micros t) { fixedNow_ = t; }
 
-private:
+  private:
     Micros now_ = 0;
     Micros delta_ = 0;
     Micros fixedNow_ = 0;

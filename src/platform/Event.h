@@ -21,7 +21,7 @@ struct EventCoreBase {
 // a display that subscribes while enabled holds one token and drops it when disabled. Safe to
 // outlive the event.
 class [[nodiscard]] Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
         : core_(std::move(core)), id_(id) {}
@@ -47,7 +47,7 @@ public:
     }
     bool active() const { return !core_.expired() && id_ != 0; }
 
-private:
+  private:
     std::weak_ptr<detail::EventCoreBase> core_;
     std::uint64_t id_ = 0;
 };
@@ -57,7 +57,7 @@ private:
 // by the next raise, a handler removed during a raise is not called after its removal.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : core_(std::make_shared<Core>()) {}
@@ -91,7 +91,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Handler handler;

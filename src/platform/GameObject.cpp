@@ -11,7 +11,9 @@ GameObject::GameObject(Scene& scene, ObjectId id, std::string name)
 
 GameObject::~GameObject() = default;
 
-World& GameObject::world() const { return scene_.world(); }
+World& GameObject::world() const {
+    return scene_.world();
+}
 
 Handle<GameObject> GameObject::handle() const {
     return Handle<GameObject>(&scene_.table(), id_, const_cast<GameObject*>(this));

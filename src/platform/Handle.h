@@ -16,7 +16,7 @@ struct ObjectId {
 };
 
 class ObjectTable {
-public:
+  public:
     bool IsAlive(ObjectId id) const {
         return id.generation != 0 && id.index < generations_.size() &&
                generations_[id.index] == id.generation;
@@ -24,7 +24,7 @@ public:
     ObjectId Acquire();
     void Release(ObjectId id);
 
-private:
+  private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint32_t> free_;
 };
@@ -34,9 +34,10 @@ private:
 // one of these, never a raw pointer. Valid only while its world lives.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
-    Handle(const ObjectTable* table, ObjectId id, T* target) : table_(table), id_(id), target_(target) {}
+    Handle(const ObjectTable* table, ObjectId id, T* target)
+        : table_(table), id_(id), target_(target) {}
 
     T* get() const { return table_ && table_->IsAlive(id_) ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
@@ -58,7 +59,7 @@ public:
         return a.id_ == b.id_ && a.target_ == b.target_;
     }
 
-private:
+  private:
     const ObjectTable* table_ = nullptr;
     ObjectId id_;
     T* target_ = nullptr;

@@ -11,7 +11,7 @@ namespace lantaro {
 // Backends report raw events; tests queue scripted ones, which are applied one per frame so
 // that a press, a drag and a release land on separate frames as a player's would.
 class Input {
-public:
+  public:
     enum class Phase { Press, Move, Release, BackKey };
     struct Event {
         Phase phase;
@@ -37,7 +37,7 @@ public:
     bool IsPointerOverUI() const { return overUi_ && overUi_(position_); }
     void SetPointerOverUiTest(std::function<bool(Vec2)> test) { overUi_ = std::move(test); }
 
-private:
+  private:
     void Apply(const Event& event);
 
     std::deque<Event> reported_;

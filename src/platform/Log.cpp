@@ -45,7 +45,9 @@ LogCapture::LogCapture(Log& log) : log_(log) {
     previous_ = log_.SetSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { log_.SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    log_.SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),

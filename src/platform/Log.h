@@ -19,7 +19,7 @@ struct LogLine {
 // The world's logger. Lines are written exactly as given (the game's own log texts are part of
 // its behaviour); a sink decides where they go. Tests capture lines with LogCapture.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     Log();
@@ -35,13 +35,13 @@ public:
     // Writes "[level] text" lines to stderr, errors and warnings only unless verbose.
     static Sink StderrSink(bool verbose);
 
-private:
+  private:
     Sink sink_;
 };
 
 // Collects every line written while it lives, then restores the previous sink.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(Log& log);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -52,7 +52,7 @@ public:
     bool ContainsError(std::string_view fragment) const;
     std::vector<std::string> Texts() const;
 
-private:
+  private:
     Log& log_;
     Log::Sink previous_;
     std::vector<LogLine> lines_;

@@ -41,6 +41,8 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace lantaro

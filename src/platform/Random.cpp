@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace lantaro {
 
 namespace {
@@ -11,7 +13,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -59,7 +63,14 @@ float Random::Value() {
     return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    const float t = Value();
+    if (t >= 1) {
+        return max;
+    }
+    // min + span * t can round past max: keep to the closed range it promises.
+    return std::clamp(min + (max - min) * t, std::min(min, max), std::max(min, max));
+}
 
 Vec2 Random::InsideUnitCircle() {
     for (;;) {

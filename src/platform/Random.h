@@ -10,7 +10,7 @@ namespace lantaro {
 // splitmix64) rather than the standard distributions, whose results differ between library
 // versions: the same seed gives the same game everywhere.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
 
     void Seed(std::uint64_t seed);
@@ -26,7 +26,7 @@ public:
 
     std::uint32_t NextU32();
 
-private:
+  private:
     std::uint32_t state_[4] = {};
 };
 

@@ -11,7 +11,7 @@ namespace lantaro {
 // Packed text resources by path: "Levels/12" is the file data/Levels/12.txt under the data
 // folder. Texts added in memory (tests, generated data) take precedence over files.
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path dataRoot = {}) : dataRoot_(std::move(dataRoot)) {}
 
     void SetDataRoot(std::filesystem::path root) { dataRoot_ = std::move(root); }
@@ -24,7 +24,7 @@ public:
 
     std::filesystem::path FileFor(std::string_view path, std::string_view extension) const;
 
-private:
+  private:
     std::filesystem::path dataRoot_;
     std::map<std::string, std::string, std::less<>> texts_;
 };

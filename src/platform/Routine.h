@@ -19,7 +19,7 @@ struct RoutineState;
 // later frame. A Routine does nothing until it is started (Component::StartRoutine) or awaited
 // by another routine, which then runs it to its end before going on.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -65,7 +65,7 @@ public:
     Handle await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -93,7 +93,7 @@ struct RoutineState {
 // keeps it alive. Routines belong to the component that started them, so dropping a handle
 // leaks nothing.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
 
@@ -105,7 +105,7 @@ public:
     void await_suspend(Routine::Handle waiting) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 

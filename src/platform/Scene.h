@@ -19,7 +19,7 @@ class World;
 // the next frame on, and a destroyed object is removed at the end of the frame (at once with
 // DestroyImmediate, which callers use only where nothing up the stack still uses the object).
 class Scene {
-public:
+  public:
     explicit Scene(World& world);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -52,7 +52,7 @@ public:
     // Components in update order; entries of destroyed components are null until the frame ends.
     const std::vector<Component*>& components() const { return components_; }
 
-private:
+  private:
     friend class GameObject;
 
     struct Slot {

@@ -19,7 +19,7 @@ namespace lantaro {
 // seconds elapsed, condition true) are chosen first and then resumed; a routine that waits
 // again while being resumed is due at the earliest on the next frame.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -45,7 +45,7 @@ public:
     void WaitUntil(std::coroutine_handle<> h, RoutineState& state, std::function<bool()> c);
     void WaitRoutine(std::coroutine_handle<> h, RoutineState& waiting, RoutineState& awaited);
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<RoutineState> state;
         std::uint64_t token;

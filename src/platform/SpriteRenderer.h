@@ -10,7 +10,7 @@ namespace lantaro {
 // Draws one picture, named as the art names it ("square", "block"), at its object's place.
 // Drawing order: sorting layer, then order within the layer, then creation order.
 class SpriteRenderer : public Component {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string picture, int order = 0)
         : sprite(std::move(picture)), sortingOrder(order) {}

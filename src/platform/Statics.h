@@ -10,7 +10,7 @@ namespace lantaro {
 // one default-constructed value per world, so a fresh world starts with none of the previous
 // world's state and two worlds never share one.
 class Statics {
-public:
+  public:
     template <class T>
     T& Get() {
         auto [it, inserted] = values_.try_emplace(std::type_index(typeid(T)));
@@ -24,7 +24,7 @@ public:
     // when destroyed.
     void Clear() { values_.clear(); }
 
-private:
+  private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
 };
 

@@ -27,12 +27,12 @@ GameObject& Instantiate(Scene& scene, const Template& objectTemplate, GameObject
 
 // Templates by resource path ("Prefabs/5sec").
 class Templates {
-public:
+  public:
     void Register(std::string path, Template objectTemplate);
     // The template of that path, or null.
     const Template* Find(std::string_view path) const;
 
-private:
+  private:
     std::map<std::string, Template, std::less<>> templates_;
 };
 

@@ -9,7 +9,7 @@ class GameObject;
 // Position, rotation about the view axis (degrees, counter-clockwise) and scale, relative to
 // the parent object; world values are derived through the parent chain on request.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition;
@@ -25,7 +25,7 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-private:
+  private:
     GameObject& owner_;
 };
 

@@ -22,9 +22,19 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
+    // The last hooks of its objects run in this world, even when a newer one is current.
+    World* const current = currentWorld;
+    currentWorld = this;
     scene_.reset();
     statics_.Clear();
-    currentWorld = previous_;
+    // Worlds may end out of order (a fixture swaps in a fresh one): unlink, don't pop.
+    currentWorld = current == this ? previous_ : current;
+    for (World* w = currentWorld; w; w = w->previous_) {
+        if (w->previous_ == this) {
+            w->previous_ = previous_;
+            break;
+        }
+    }
 }
 
 World& World::Current() {
@@ -32,7 +42,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-World* World::TryCurrent() { return currentWorld; }
+World* World::TryCurrent() {
+    return currentWorld;
+}
 
 void World::Step(Micros delta) {
     input_.BeginFrame();

@@ -11,7 +11,7 @@ class World;
 // Drives a world without a window: fixed frames of game time as fast as the CPU allows, so a
 // whole level plays in milliseconds and a seed replays exactly.
 class HeadlessRunner {
-public:
+  public:
     explicit HeadlessRunner(World& world, Micros frameStep = kFrameStep30)
         : world_(world), frameStep_(frameStep) {}
 
@@ -23,7 +23,7 @@ public:
 
     Micros frameStep() const { return frameStep_; }
 
-private:
+  private:
     World& world_;
     Micros frameStep_;
 };

@@ -1,0 +1,63 @@
+// Looking objects up by name, child path and tag.
+#include "TestComponents.h"
+
+namespace lantaro::test {
+namespace {
+
+struct SceneFindTest : WorldTest {
+    Scene& scene = world.scene();
+    GameObject& board = scene.CreateObject("Board");
+    GameObject& row = scene.CreateObject("Row", &board);
+    GameObject& cell = scene.CreateObject("Cell", &row);
+    GameObject& otherCell = scene.CreateObject("Cell");
+};
+
+TEST_F(SceneFindTest, FindsByNameInCreationOrderAndByPathFromARoot) {
+    EXPECT_EQ(scene.Find("Board"), &board);
+    EXPECT_EQ(scene.Find("Cell"), &cell);
+    EXPECT_EQ(scene.Find("Board/Row/Cell"), &cell);
+    EXPECT_EQ(scene.Find("Board/Row"), &row);
+    EXPECT_EQ(board.Find("Row/Cell"), &cell);
+    EXPECT_EQ(row.Find("Cell"), &cell);
+    // A path starts at a root object.
+    EXPECT_EQ(scene.Find("Row/Cell"), nullptr);
+    EXPECT_EQ(scene.Find("Board/Cell"), nullptr);
+    EXPECT_EQ(scene.Find("Nothing"), nullptr);
+}
+
+TEST_F(SceneFindTest, InactiveObjectsAreNotFound) {
+    cell.SetActive(false);
+    EXPECT_EQ(scene.Find("Cell"), &otherCell);
+    EXPECT_EQ(scene.Find("Board/Row/Cell"), nullptr);
+    // Below an inactive parent nothing is active either.
+    cell.SetActive(true);
+    row.SetActive(false);
+    EXPECT_EQ(scene.Find("Board/Row/Cell"), nullptr);
+    EXPECT_EQ(scene.Find("Row"), nullptr);
+    // An object's own child lookup still sees inactive children.
+    EXPECT_EQ(board.Find("Row/Cell"), &cell);
+}
+
+TEST_F(SceneFindTest, FindsActiveObjectsByTag) {
+    cell.SetTag("Piece");
+    otherCell.SetTag("Piece");
+    EXPECT_EQ(scene.FindWithTag("Piece"), &cell);
+    EXPECT_EQ(scene.FindGameObjectsWithTag("Piece"), (std::vector<GameObject*>{&cell, &otherCell}));
+    board.SetActive(false);
+    EXPECT_EQ(scene.FindWithTag("Piece"), &otherCell);
+    EXPECT_EQ(scene.FindGameObjectsWithTag("Piece"), std::vector<GameObject*>{&otherCell});
+    EXPECT_EQ(scene.FindWithTag("Missing"), nullptr);
+}
+
+TEST_F(SceneFindTest, DestroyedObjectsAreNotFound) {
+    scene.Destroy(otherCell);
+    EXPECT_EQ(scene.Find("Board/Row/Cell"), &cell);
+    scene.DestroyImmediate(board);
+    EXPECT_EQ(scene.Find("Cell"), &otherCell);  // a deferred destroy has not happened yet
+    runner.RunFrames(1);
+    EXPECT_EQ(scene.Find("Cell"), nullptr);
+    EXPECT_EQ(scene.Find("Board/Row/Cell"), nullptr);
+}
+
+}  // namespace
+}  // namespace lantaro::test
