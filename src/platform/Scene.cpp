@@ -10,8 +10,15 @@ namespace lantaro {
 Scene::Scene(World& world) : world_(world) {}
 
 Scene::~Scene() {
-    for (GameObject* object : std::vector<GameObject*>(ordered_)) {
-        if (object && !object->parent() && table_.IsAlive(object->id())) {
+    // Handles, not pointers: destroying one root frees its children, which come later in order.
+    std::vector<Handle<GameObject>> roots;
+    for (GameObject* object : ordered_) {
+        if (object && !object->parent()) {
+            roots.push_back(object->handle());
+        }
+    }
+    for (const Handle<GameObject>& root : roots) {
+        if (GameObject* object = root.get()) {
             DestroyImmediate(*object);
         }
     }
@@ -32,7 +39,9 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
-void Scene::Register(Component& component) { components_.push_back(&component); }
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+}
 
 void Scene::Unregister(Component& component) {
     auto it = std::find(components_.begin(), components_.end(), &component);
