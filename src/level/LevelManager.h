@@ -8,6 +8,8 @@
 #include "level/GameState.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelFileReader.h"
+#include "level/SpritePerLevel.h"
+#include "match/FindSeparating.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
@@ -17,6 +19,7 @@
 namespace lantaro {
 
 class GameObject;
+class Item;
 class Square;
 
 // The level controller: the game state and its transitions, the preparation of a level from
@@ -85,6 +88,9 @@ class LevelManager : public Component, public LevelDefinition {
     // A destroyed piece or block layer that may feed a collection goal.
     void CheckCollectedTarget(GameObject& destroyed);
     void InitTargets();
+    // The ingredient picture of a slot for a level; empty when no range covers it.
+    std::string GetIngredientSpriteForLevel(int slot, int level) const;
+    std::vector<SpritePerLevel> ingredientsPerLevel;
 
     // --- level flow ---
     void PrepareGame();
@@ -122,6 +128,25 @@ class LevelManager : public Component, public LevelDefinition {
     // One growth step of the thriving blocks, at each rest of the board.
     void SpreadThrivingBlock();
 
+    // --- pieces ---
+    Template itemTemplate;
+    // The ingredients on the board (destroy animations included) of the kind in slot i.
+    std::vector<Item*> GetIngredients(int i) const;
+    // New pieces on every empty square that accepts them; with `falling` they drop in from
+    // above, skipping squares under a solid obstacle.
+    void GenerateNewItems(bool falling);
+    // Removes every plain piece: quietly when `withoutEffects`, else as if matched.
+    void DestroyItems(bool withoutEffects);
+
+    // --- lines ---
+    // Every line of at least `matches` pieces on the board, column by column; also kept in
+    // newCombines until the next search.
+    std::vector<std::vector<Handle<Item>>> GetMatches(
+        FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    std::vector<std::vector<Handle<Item>>> newCombines;
+    std::vector<Handle<Item>> countedSquares;  // pieces the line finder has looked at
+    bool onlyFalling = false;                  // lines count only pieces that are still dropping in
+
     // --- scene data, set by the scene builder ---
     Handle<GameObject> GameField;
     Handle<GameObject> Level;
@@ -152,7 +177,8 @@ class LevelManager : public Component, public LevelDefinition {
     void RunEntryAction(GameState state);
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
-    Routine ReGenLevel();
+    void ReGenLevel();
+    Routine RegenMatches(bool onlyFalling);
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
