@@ -90,6 +90,7 @@ void LevelManager::OnCreate() {
         gameObject().scene().Destroy(gameObject());
         return;
     }
+    combineManager = std::make_unique<CombineManager>(*this);
     SetGameStatus(GameState::Map);
     passLevelCounter = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "level/LevelDefinition.h"
 #include "level/LevelFileReader.h"
 #include "level/SpritePerLevel.h"
+#include "match/CombineManager.h"
 #include "match/FindSeparating.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -146,6 +148,11 @@ class LevelManager : public Component, public LevelDefinition {
     std::vector<std::vector<Handle<Item>>> newCombines;
     std::vector<Handle<Item>> countedSquares;  // pieces the line finder has looked at
     bool onlyFalling = false;                  // lines count only pieces that are still dropping in
+
+    // --- shapes and swaps ---
+    std::unique_ptr<CombineManager> combineManager;
+    Handle<Item> lastDraggedItem;   // the piece the player moved in the last accepted swap
+    Handle<Item> lastSwitchedItem;  // the other piece of that swap
 
     // --- scene data, set by the scene builder ---
     Handle<GameObject> GameField;
