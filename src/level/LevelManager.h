@@ -150,6 +150,10 @@ class LevelManager : public Component, public LevelDefinition {
     bool onlyFalling = false;                  // lines count only pieces that are still dropping in
 
     // --- shapes and swaps ---
+    // The cascade after an accepted swap: destroys the groups, refills, repeats until still.
+    void FallingDown();
+    // The piece whose touch box holds a world point, or null.
+    Item* GetItemAt(Vec2 world) const;
     std::unique_ptr<CombineManager> combineManager;
     Handle<Item> lastDraggedItem;   // the piece the player moved in the last accepted swap
     Handle<Item> lastSwitchedItem;  // the other piece of that swap
@@ -179,6 +183,8 @@ class LevelManager : public Component, public LevelDefinition {
 
   protected:
     void OnCreate() override;
+    // The input step: a press on a piece starts its drag.
+    void Update() override;
 
   private:
     void RunEntryAction(GameState state);

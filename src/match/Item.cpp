@@ -74,6 +74,12 @@ void Item::Update() {
         nextType = debugType;
         ChangeType();
     }
+    if (dragThis) {
+        deltaPos = mousePos - GetMousePosition();
+        if (switchDirection == Vec3{}) {
+            SwitchDirection(deltaPos);
+        }
+    }
 }
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {

@@ -80,6 +80,20 @@ class Item : public Component {
     // Takes the piece off the board with its effects; a second call does nothing.
     void DestroyItem(bool showScore, bool explEffect);
 
+    // --- effects of special pieces, set off by swaps and destruction ---
+    void CheckChocoBomb(Item& item1, Item& item2);
+    void DestroyHorizontal();
+    void DestroyVertical();
+    void CheckPackageAndStripped(Item& item1, Item& item2);
+    void CheckPackageAndPackage(Item& item1, Item& item2);
+
+    // --- dragging and swapping ---
+    // The pointer in world units.
+    Vec3 GetMousePosition() const;
+    // Chooses the swap direction once the drag passes 0.1 units, and starts the swap.
+    void SwitchDirection(Vec3 delta);
+    void ResetDrag();
+
     // --- falling ---
     // Moves the piece to its square; a drop of more than half a unit lands with `animate`
     // effects. Nothing when a fall is already under way.
@@ -97,6 +111,7 @@ class Item : public Component {
 
   private:
     Routine ChangeTypeCor();
+    Routine Switching();
     Routine IdleAnim();
     Routine FallingCor(Handle<Square> target, bool animate);
     Routine SmoothDestroyCor();
