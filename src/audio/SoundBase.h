@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lantaro {
 
@@ -10,6 +11,10 @@ class SoundBase {
     static SoundBase& Instance();
 
     std::string BlockDestroy = "BlockDestroy";
+    std::vector<std::string> ItemDrop{"ItemDrop1", "ItemDrop2", "ItemDrop3"};
+    std::vector<std::string> ItemMatch{"ItemMatch1", "ItemMatch2", "ItemMatch3"};
+    std::string ItemWrongMatch = "ItemWrongMatch";
+    std::string BoosterAppear = "BoosterAppear";
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);

@@ -90,19 +90,9 @@ void LevelManager::OnCreate() {
         gameObject().scene().Destroy(gameObject());
         return;
     }
+    combineManager = std::make_unique<CombineManager>(*this);
     SetGameStatus(GameState::Map);
     passLevelCounter = 0;
-}
-
-void LevelManager::Update() {
-    if (!world().input().GetBackKeyDown()) {
-        return;
-    }
-    if (GameStatus == GameState::Playing) {
-        CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuPause);
-    } else {
-        world().RequestQuit();
-    }
 }
 
 void LevelManager::SetGameStatus(GameState state) {

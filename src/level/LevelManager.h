@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "level/GameState.h"
 #include "level/LevelDefinition.h"
 #include "level/LevelFileReader.h"
+#include "level/SpritePerLevel.h"
+#include "match/CombineManager.h"
+#include "match/FindSeparating.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
@@ -17,6 +21,7 @@
 namespace lantaro {
 
 class GameObject;
+class Item;
 class Square;
 
 // The level controller: the game state and its transitions, the preparation of a level from
@@ -85,6 +90,9 @@ class LevelManager : public Component, public LevelDefinition {
     // A destroyed piece or block layer that may feed a collection goal.
     void CheckCollectedTarget(GameObject& destroyed);
     void InitTargets();
+    // The ingredient picture of a slot for a level; empty when no range covers it.
+    std::string GetIngredientSpriteForLevel(int slot, int level) const;
+    std::vector<SpritePerLevel> ingredientsPerLevel;
 
     // --- level flow ---
     void PrepareGame();
@@ -122,6 +130,34 @@ class LevelManager : public Component, public LevelDefinition {
     // One growth step of the thriving blocks, at each rest of the board.
     void SpreadThrivingBlock();
 
+    // --- pieces ---
+    Template itemTemplate;
+    // The ingredients on the board (destroy animations included) of the kind in slot i.
+    std::vector<Item*> GetIngredients(int i) const;
+    // New pieces on every empty square that accepts them; with `falling` they drop in from
+    // above, skipping squares under a solid obstacle.
+    void GenerateNewItems(bool falling);
+    // Removes every plain piece: quietly when `withoutEffects`, else as if matched.
+    void DestroyItems(bool withoutEffects);
+
+    // --- lines ---
+    // Every line of at least `matches` pieces on the board, column by column; also kept in
+    // newCombines until the next search.
+    std::vector<std::vector<Handle<Item>>> GetMatches(
+        FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    std::vector<std::vector<Handle<Item>>> newCombines;
+    std::vector<Handle<Item>> countedSquares;  // pieces the line finder has looked at
+    bool onlyFalling = false;                  // lines count only pieces that are still dropping in
+
+    // --- shapes and swaps ---
+    // The cascade after an accepted swap: destroys the groups, refills, repeats until still.
+    void FallingDown();
+    // The piece whose touch box holds a world point, or null.
+    Item* GetItemAt(Vec2 world) const;
+    std::unique_ptr<CombineManager> combineManager;
+    Handle<Item> lastDraggedItem;   // the piece the player moved in the last accepted swap
+    Handle<Item> lastSwitchedItem;  // the other piece of that swap
+
     // --- scene data, set by the scene builder ---
     Handle<GameObject> GameField;
     Handle<GameObject> Level;
@@ -147,14 +183,16 @@ class LevelManager : public Component, public LevelDefinition {
 
   protected:
     void OnCreate() override;
-    // The back key: the pause menu while playing, otherwise it leaves the game.
+    // The input step: a press on a piece starts its drag; the back key pauses a running level
+    // and otherwise leaves the game.
     void Update() override;
 
   private:
     void RunEntryAction(GameState state);
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
-    Routine ReGenLevel();
+    void ReGenLevel();
+    Routine RegenMatches(bool onlyFalling);
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;

@@ -75,18 +75,9 @@ void LevelManager::CountBlockTargets() {
 void LevelManager::InitLevel() {
     GenerateLevel();
     GenerateOutline();
-    StartRoutine(ReGenLevel());
-    OnLevelLoaded().Raise();
+    ReGenLevel();
     InitTargets();
     SetActive(GameField, true);
-}
-
-Routine LevelManager::ReGenLevel() {
-    // Filling the board with pieces belongs to the match engine; until it runs here the board
-    // stays empty and is released for play after one physics step.
-    SetDragBlocked(true);
-    co_await NextFixedTick();
-    SetDragBlocked(false);
 }
 
 void LevelManager::EnableMap(bool enable) {

@@ -58,6 +58,16 @@ void LevelManager::InitTargets() {
     world().log().Info("Init Target - Ended");
 }
 
+std::string LevelManager::GetIngredientSpriteForLevel(int slot, int level) const {
+    for (const SpritePerLevel& range : ingredientsPerLevel) {
+        if (level >= range.minLevel && level <= range.maxLevel && slot >= 0 &&
+            slot < static_cast<int>(range.sprites.size())) {
+            return range.sprites[static_cast<std::size_t>(slot)];
+        }
+    }
+    return {};
+}
+
 void LevelManager::PopupScore(int value, Vec3, int) {
     // The floating label, the stars and the star bar join when the level rules are in.
     SetScore(Score() + value);

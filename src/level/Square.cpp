@@ -3,6 +3,7 @@
 #include "audio/SoundBase.h"
 #include "level/FlyingLayer.h"
 #include "level/LevelManager.h"
+#include "match/Item.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -69,6 +70,31 @@ void Square::Start() {
     } else {
         world().log().Error("Template \"Prefabs/arrow_ingredients\" not found");
     }
+}
+
+Item* Square::GenItem(bool falling) {
+    if (IsNone()) {
+        return nullptr;
+    }
+    LevelManager& lm = manager();
+    GameObject& object =
+        Instantiate(world().scene(), lm.itemTemplate, gameObject().parent(), Vec3{});
+    object.transform().localScale = {0.6f, 0.6f, 1};
+    auto* piece = object.GetComponent<Item>();
+    if (!piece) {
+        world().log().Error("The piece template has no Item component");
+        world().scene().DestroyImmediate(object);
+        return nullptr;
+    }
+    piece->square = HandleOf(this);
+    Vec3 position = transform().position() - Vec3{0, 0, 0.2f};
+    if (falling) {
+        position.y += 3;
+        piece->justCreatedItem = true;
+    }
+    object.transform().SetPosition(position);
+    item = piece->handle();
+    return piece;
 }
 
 void Square::DestroyBlock() {

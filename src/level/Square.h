@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/SquareTypes.h"
+#include "match/FindSeparating.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -45,6 +46,20 @@ class Square : public Component {
     // One hit: breaks the top layer (scoring and feeding the block goal) and first passes the
     // hit to solid and thriving neighbours.
     void DestroyBlock();
+
+    // A new piece on this square from the controller's piece template, or null on a hole. A
+    // falling piece starts 3 units above and drops in once it has chosen its colour.
+    Item* GenItem(bool falling = true);
+
+    // Grows `counted` by the run of colour `color` through this square along `separating`
+    // (HORIZONTAL: the row, VERTICAL: the column). Bombs, ingredients, pieces being destroyed
+    // and pieces already counted end a run.
+    std::vector<Handle<Item>>& FindMoreMatches(int color, std::vector<Handle<Item>>& counted,
+                                               FindSeparating separating);
+    // One line of at least `matches` pieces through this square (the column's first), or
+    // empty. Every piece looked at is also recorded in the controller's countedSquares.
+    std::vector<Handle<Item>> FindMatchesAround(FindSeparating separating = FindSeparating::NONE,
+                                                int matches = 3);
 
   protected:
     void Start() override;

@@ -1,20 +1,124 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "match/ItemsTypes.h"
+#include "match/StripedItem.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Templates.h"
 
 namespace lantaro {
 
+class Animation;
+class BoxCollider2D;
 class Square;
+class SpriteRenderer;
 
 // One playing piece. While it stands on a square, the square's `item` and the piece's `square`
-// name each other.
+// name each other; a piece being destroyed keeps its `square` but is no longer its `item`.
+// Created by Square::GenItem; its colour is chosen in its start step, so whoever creates it may
+// still set `nextType` and call SetColor and ChangeType in the same call.
 class Item : public Component {
   public:
+    // --- pictures, set on the piece template ---
+    std::vector<std::string> items;  // plain picture per colour
+    std::vector<Template> colorTemplates;
+    std::vector<StripedItem> stripedItems;
+    std::vector<std::string> packageItems;
+    std::vector<std::string> bombItems;  // element 0: the colour bomb
+    Handle<SpriteRenderer> sprRenderer;
+    Handle<Animation> anim;
+    Handle<BoxCollider2D> touchBox;
+
+    // --- state ---
     Handle<Square> square;
+    bool dragThis = false;
+    Vec3 mousePos;
+    Vec3 deltaPos;
+    Vec3 switchDirection;
+    Handle<Square> neighborSquare;
+    Handle<Item> switchItem;
+    bool falling = false;
+    ItemsTypes nextType = ItemsTypes::NONE;
     ItemsTypes currentType = ItemsTypes::NONE;
+    ItemsTypes debugType = ItemsTypes::NONE;  // writing another kind here forces a type change
     int color = -1;  // -1 until chosen; 555 for colour bombs; 1000 + kind for ingredients
+    bool destroying = false;
+    bool appeared = false;
+    bool animationFinished = false;
+    bool justCreatedItem = false;
+    float xScale = 0;
+    float yScale = 0;
+    bool boost = false;
+    Vec2 moveDirection;
+
+    // --- colour ---
+    void GenColor(int exceptColor = -1, bool onlyNONEType = false);
+    void SetColor(int col);
+    void RandomColor(int exceptColor);
+
+    // The picture of a kind in a colour; empty when the artwork has none.
+    std::string PictureFor(ItemsTypes kind, int col) const;
+    void ShowPicture(const std::string& picture);
+
+    // --- kind ---
+    // Turns the piece into `nextType` once it has appeared. Nothing once the piece is gone.
+    void ChangeType();
+    // Prepares the striped kind that a swap along `dir` makes.
+    void SetStrippedExtra(Vec3 dir);
+
+    // --- animation ---
+    void SetAppeared();
+    void StartIdleAnim();
+    void SetAnimationDestroyingFinished() { animationFinished = true; }
+    void SmoothDestroy();
+
+    // --- destruction ---
+    // Takes the piece off the board with its effects; a second call does nothing.
+    void DestroyItem(bool showScore, bool explEffect);
+
+    // --- effects of special pieces, set off by swaps and destruction ---
+    void CheckChocoBomb(Item& item1, Item& item2);
+    void DestroyHorizontal();
+    void DestroyVertical();
+    void CheckPackageAndStripped(Item& item1, Item& item2);
+    void CheckPackageAndPackage(Item& item1, Item& item2);
+
+    // --- dragging and swapping ---
+    // The pointer in world units.
+    Vec3 GetMousePosition() const;
+    // Chooses the swap direction once the drag passes 0.1 units, and starts the swap.
+    void SwitchDirection(Vec3 delta);
+    void ResetDrag();
+
+    // --- falling ---
+    // Moves the piece to its square; a drop of more than half a unit lands with `animate`
+    // effects. Nothing when a fall is already under way.
+    void StartFalling();
+
+    // --- neighbours used by the shape finder ---
+    Item* GetLeftItem() const;
+    Item* GetTopItem() const;
+
+    Handle<Item> handle() const { return HandleOf(const_cast<Item*>(this)); }
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    Routine ChangeTypeCor();
+    Routine Switching();
+    Routine IdleAnim();
+    Routine FallingCor(Handle<Square> target, bool animate);
+    Routine SmoothDestroyCor();
+    bool TrySpawnIngredient(bool onlyNONEType);
+    void ApplyColorTemplate();
+
+    RoutineHandle idle_;
 };
 
 }  // namespace lantaro

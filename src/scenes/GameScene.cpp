@@ -4,7 +4,11 @@
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "map/MapCamera.h"
+#include "match/Item.h"
+#include "match/ItemAnimEvents.h"
+#include "match/ItemClips.h"
 #include "platform/Animation.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -33,9 +37,41 @@ GameObject& Popup(Scene& scene, GameObject& canvas, std::string name) {
     return popup;
 }
 
+constexpr int kPieceColours = 6;  // colours the artwork offers
+
+// A piece: the Item with its touch box on the root (whose scale the idle animation works), the
+// picture and its clips on the child "Sprite".
+Template PieceTemplate() {
+    return Template{"Item", [](GameObject& object) {
+                        object.SetTag("Item");
+                        GameObject& picture = object.scene().CreateObject("Sprite", &object);
+                        auto& renderer = picture.AddComponent<SpriteRenderer>("", 5);
+                        auto& animation = picture.AddComponent<Animation>();
+                        auto& box = object.AddComponent<BoxCollider2D>();
+                        box.size = {2, 2};  // one 1.2-unit square at the piece's 0.6 scale
+                        Item& item = object.AddComponentWith<Item>([&](Item& piece) {
+                            for (int c = 0; c < kPieceColours; ++c) {
+                                const std::string name = "item_" + std::to_string(c);
+                                piece.items.push_back(name);
+                                piece.stripedItems.push_back(
+                                    {.horizontal = name + "_h", .vertical = name + "_v"});
+                                piece.packageItems.push_back(name + "_package");
+                            }
+                            piece.bombItems = {"bomb"};
+                            piece.sprRenderer = renderer.HandleOf(&renderer);
+                            piece.anim = animation.HandleOf(&animation);
+                            piece.touchBox = box.HandleOf(&box);
+                        });
+                        auto& events = picture.AddComponent<ItemAnimEvents>();
+                        events.item = item.handle();
+                        AddItemClips(animation, events.HandleOf(&events));
+                    }};
+}
+
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
+    templates.Register("Prefabs/5sec", SpriteTemplate("5sec", "5sec", 6));
 }
 
 }  // namespace
@@ -101,6 +137,9 @@ LevelManager& BuildGameScene(World& world) {
         lm.outline1 = {"outline_straight_a", "outline_straight_b"};
         lm.outline2 = "outline_inner_corner";
         lm.outline3 = "outline_outer_corner";
+        lm.itemTemplate = PieceTemplate();
+        lm.ingredientsPerLevel = {
+            {.minLevel = 1, .maxLevel = 1'000'000, .sprites = {"ingredient_1", "ingredient_2"}}};
     });
 }
 

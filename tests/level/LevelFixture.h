@@ -46,8 +46,17 @@ class LevelFixture : public ::testing::Test {
 
     RecordingAudio& audio() { return static_cast<RecordingAudio&>(world.audio()); }
 
-    // A piece standing on the square.
+    // Takes the piece off the square, if it holds one.
+    void RemovePiece(Square& square) {
+        if (Item* piece = square.item.get()) {
+            world.scene().DestroyImmediate(piece->gameObject());
+        }
+        square.item.Reset();
+    }
+
+    // A piece standing on the square, in place of the one the board was filled with.
     Item& PutPiece(Square& square, ItemsTypes type = ItemsTypes::NONE) {
+        RemovePiece(square);
         GameObject& object = world.scene().CreateObject("Item", &square.gameObject());
         Item& item = object.AddComponent<Item>();
         item.currentType = type;

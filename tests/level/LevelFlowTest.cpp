@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ TEST_F(LevelFlowTest, LevelStartGoesFromMapThroughThePreviewToPlay) {
     EXPECT_FALSE(PrePlay()->activeSelf());
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(lm.GameField->activeSelf());
-    EXPECT_EQ(lm.GameField->children().size(), 3u);
+    EXPECT_EQ(std::count_if(lm.GameField->children().begin(), lm.GameField->children().end(),
+                            [](GameObject* child) { return child->GetComponent<Square>(); }),
+              3);
 
     ASSERT_TRUE(run.RunUntil([&] { return lm.gameStatus() == GameState::Playing; }, 2));
     EXPECT_EQ(FlowLines(), (std::vector<std::string>{

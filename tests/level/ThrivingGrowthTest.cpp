@@ -42,7 +42,12 @@ class ThrivingGrowthTest : public LevelFixture {
             for (int col = 0; col < cols; ++col) {
                 const bool skip = std::any_of(without.begin(), without.end(),
                                               [&](Cell c) { return c.col == col && c.row == row; });
-                if (!skip && At(col, row).type == SquareTypes::EMPTY) {
+                if (At(col, row).type != SquareTypes::EMPTY) {
+                    continue;
+                }
+                if (skip) {
+                    RemovePiece(At(col, row));
+                } else {
                     PutPiece(At(col, row));
                 }
             }
@@ -114,6 +119,8 @@ TEST_F(ThrivingGrowthTest, NeverGrowsWhereNoPlainPieceStandsFree) {
         Square& neighbour = At(1, 0);
         if (c.piece) {
             PutPiece(neighbour, c.kind);
+        } else {
+            RemovePiece(neighbour);
         }
         const SquareTypes before = neighbour.type;
         const std::size_t layers = neighbour.block.size();

@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "audio/SoundBase.h"
+#include "level/Square.h"
+#include "match/Item.h"
+#include "platform/Animation.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace lantaro {
+
+namespace {
+
+constexpr float kInFront = 0.2f;  // a piece stands this far in front of its square
+
+float Distance(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+Vec3 LerpClamped(Vec3 a, Vec3 b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+void Item::StartFalling() {
+    if (!falling) {
+        StartRoutine(FallingCor(square, true));
+    }
+}
+
+Routine Item::FallingCor(Handle<Square> target, bool animate) {
+    falling = true;
+    const double startTime = world().clock().time();
+    const Vec3 startPos = transform().position();
+    float speed = 10;
+    const Square* first = target.get();
+    if (!first) {
+        falling = false;
+        co_return;
+    }
+    const float distance = Distance(startPos, first->transform().position());
+    if (distance > 0.5f) {
+        float fracJourney = 0;
+        do {
+            const Square* s = target.get();
+            if (!s) {
+                break;
+            }
+            speed += 0.2f;
+            fracJourney = static_cast<float>(world().clock().time() - startTime) * speed / distance;
+            transform().SetPosition(LerpClamped(
+                startPos, s->transform().position() - Vec3{0, 0, kInFront}, fracJourney));
+            co_await NextFixedTick();
+        } while (fracJourney < 1);
+    }
+    if (const Square* s = target.get()) {
+        transform().SetPosition(s->transform().position() - Vec3{0, 0, kInFront});
+    }
+    if (distance > 0.5f && animate) {
+        if (Animation* a = anim.get()) {
+            a->SetTrigger("stop");
+        }
+        SoundBase& sound = SoundBase::Instance();
+        if (!sound.ItemDrop.empty()) {
+            sound.PlayOneShot(sound.ItemDrop[static_cast<std::size_t>(
+                world().random().Range(0, static_cast<int>(sound.ItemDrop.size())))]);
+        }
+    }
+    falling = false;
+    justCreatedItem = false;
+}
+
+}  // namespace lantaro

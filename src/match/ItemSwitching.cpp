@@ -1,0 +1,226 @@
+#include <cmath>
+
+#include "audio/SoundBase.h"
+#include "level/LevelManager.h"
+#include "level/Square.h"
+#include "match/Item.h"
+#include "platform/Transform.h"
+#include "platform/World.h"
+
+namespace lantaro {
+
+namespace {
+
+constexpr float kSwapSpeed = 5;  // one swap slide takes 1/5 s
+
+Vec3 LerpClamped(Vec3 a, Vec3 b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return a + (b - a) * t;
+}
+
+int LineLength(Square& square) {
+    return static_cast<int>(square.FindMatchesAround(FindSeparating::NONE, 3).size());
+}
+
+bool IsStriped(ItemsTypes kind) {
+    return kind == ItemsTypes::VERTICAL_STRIPPED || kind == ItemsTypes::HORIZONTAL_STRIPPED;
+}
+
+// What a pair of kinds adds to the swap's line count, so specials swap without a line.
+int SpecialBonus(ItemsTypes a, ItemsTypes b, int& total) {
+    int bonus = 0;
+    if (a == ItemsTypes::BOMB) {
+        bonus += b != ItemsTypes::INGREDIENT ? 1 : 0;
+        bonus += b != ItemsTypes::NONE ? 1 : 0;
+    } else if (b == ItemsTypes::BOMB) {
+        bonus += a == ItemsTypes::INGREDIENT ? 1 : (a != ItemsTypes::NONE ? 2 : 1);
+    } else if (a != ItemsTypes::NONE) {
+        bonus += b != ItemsTypes::NONE ? 1 : 0;
+        if (a == ItemsTypes::INGREDIENT && b == ItemsTypes::INGREDIENT) {
+            total = 0;
+            return 0;
+        }
+    }
+    return bonus;
+}
+
+}  // namespace
+
+Vec3 Item::GetMousePosition() const {
+    return world().camera().ScreenToWorld(world().input().mousePosition());
+}
+
+void Item::ResetDrag() {
+    dragThis = false;
+    switchDirection = {};
+    neighborSquare.Reset();
+    switchItem.Reset();
+}
+
+void Item::SwitchDirection(Vec3 delta) {
+    deltaPos = delta;
+    if (delta.xy().Length() <= 0.1f) {
+        return;
+    }
+    if (std::abs(delta.x) > std::abs(delta.y)) {
+        switchDirection.x = delta.x > 0 ? 1 : -1;
+    } else if (std::abs(delta.x) < std::abs(delta.y)) {
+        switchDirection.y = delta.y > 0 ? 1 : -1;
+    }
+    Square* own = square.get();
+    Square* target = nullptr;
+    if (own && switchDirection.x == 1) {
+        target = own->GetNeighborLeft();
+    } else if (own && switchDirection.x == -1) {
+        target = own->GetNeighborRight();
+    } else if (own && switchDirection.y == 1) {
+        target = own->GetNeighborBottom();
+    } else if (own && switchDirection.y == -1) {
+        target = own->GetNeighborTop();
+    }
+    if (target) {
+        neighborSquare = target->HandleOf(target);
+        switchItem = target->item;
+    }
+    const Item* other = switchItem.get();
+    if (other && other->square && other->square->type != SquareTypes::WIREBLOCK) {
+        StartRoutine(Switching());
+    } else {
+        ResetDrag();
+    }
+}
+
+Routine Item::Switching() {
+    Square* target = neighborSquare.get();
+    Item* other = switchItem.get();
+    Square* own = square.get();
+    if (switchDirection == Vec3{} || !target || !other || !own) {
+        ResetDrag();
+        co_return;
+    }
+    LevelManager& lm = *LevelManager::THIS();
+    Handle<Item> otherHandle = switchItem;
+    Handle<Square> targetHandle = neighborSquare;
+    Handle<Square> ownHandle = square;
+    bool backMove = false;
+    lm.SetDragBlocked(true);
+
+    target->item = handle();
+    own->item = otherHandle;
+    const int c1 = LineLength(*target);
+    const int c2 = LineLength(*own);
+    const bool thisItemHaveMatch = c1 > 3 && c2 < 4;
+    int matchesHere = c1 + c2;
+    matchesHere += SpecialBonus(currentType, other->currentType, matchesHere);
+
+    const auto now = [this] { return world().clock().time(); };
+    double startTime = now();
+    const Vec3 startPos = transform().position();
+    const Vec3 front{0, 0, 0.3f};
+    const Vec3 inFront{0, 0, 0.2f};
+    for (float distCovered = 0; distCovered < 1;) {
+        distCovered = static_cast<float>(now() - startTime) * kSwapSpeed;
+        if (Square* t = targetHandle.get()) {
+            transform().SetPosition(
+                LerpClamped(startPos, t->transform().position() - front, distCovered));
+            if (Item* o = otherHandle.get()) {
+                o->transform().SetPosition(
+                    LerpClamped(t->transform().position() - inFront, startPos, distCovered));
+            }
+        }
+        if (distCovered < 1) {
+            co_await NextFixedTick();
+        }
+    }
+    other = otherHandle.get();
+    target = targetHandle.get();
+    own = ownHandle.get();
+    if (!other || !target || !own) {
+        ResetDrag();
+        co_return;
+    }
+
+    const bool ingredient =
+        currentType == ItemsTypes::INGREDIENT || other->currentType == ItemsTypes::INGREDIENT;
+    if ((matchesHere > 0 || c2 > 0) && (!ingredient || c2 + matchesHere >= 3)) {
+        if (lm.limitType == LIMIT::MOVES) {
+            lm.SetLimit(lm.Limit() - 1);
+        }
+        lm.moveID += 1;
+        other->square = ownHandle;
+        square = targetHandle;
+        lm.lastDraggedItem = handle();
+        lm.lastSwitchedItem = otherHandle;
+        const Vec3 d = startPos - target->transform().position();
+        if (c1 == 4 || c2 == 4) {
+            if (!thisItemHaveMatch) {
+                std::swap(lm.lastDraggedItem, lm.lastSwitchedItem);
+                other->SetStrippedExtra(d);
+                if (c1 == 4) {
+                    SetStrippedExtra(d);
+                }
+            } else {
+                SetStrippedExtra(d);
+            }
+        }
+        if (matchesHere > 4) {
+            if (thisItemHaveMatch) {
+                if (c1 > 4) {
+                    nextType = ItemsTypes::BOMB;
+                }
+            } else if (c2 >= 5) {
+                std::swap(lm.lastDraggedItem, lm.lastSwitchedItem);
+                other->nextType = ItemsTypes::BOMB;
+                if (c1 > 4) {
+                    nextType = ItemsTypes::BOMB;
+                }
+            }
+        }
+        if (!ingredient) {
+            CheckChocoBomb(*this, *other);
+            if (!(currentType == ItemsTypes::BOMB && other->currentType == ItemsTypes::BOMB)) {
+                CheckChocoBomb(*other, *this);
+            }
+        }
+        if (currentType != ItemsTypes::INGREDIENT && IsStriped(currentType) &&
+            IsStriped(other->currentType)) {
+            other->currentType = ItemsTypes::NONE;
+            other->nextType = ItemsTypes::NONE;
+            other->debugType = ItemsTypes::NONE;
+            DestroyHorizontal();
+            DestroyVertical();
+        }
+        CheckPackageAndStripped(*this, *other);
+        CheckPackageAndStripped(*other, *this);
+        CheckPackageAndPackage(*this, *other);
+        CheckPackageAndPackage(*other, *this);
+        if (!(currentType == ItemsTypes::BOMB && other->currentType == ItemsTypes::BOMB)) {
+            lm.FallingDown();
+        }
+    } else {
+        target->item = otherHandle;
+        own->item = handle();
+        backMove = true;
+        SoundBase::Instance().PlayOneShot(SoundBase::Instance().ItemWrongMatch);
+    }
+
+    startTime = now();
+    if (backMove) {
+        for (float distCovered = 0; distCovered < 1;) {
+            co_await NextFixedTick();
+            distCovered = static_cast<float>(now() - startTime) * kSwapSpeed;
+            if (Square* t = targetHandle.get()) {
+                transform().SetPosition(
+                    LerpClamped(t->transform().position() - front, startPos, distCovered));
+                if (Item* o = otherHandle.get()) {
+                    o->transform().SetPosition(
+                        LerpClamped(startPos, t->transform().position() - inFront, distCovered));
+                }
+            }
+        }
+        lm.SetDragBlocked(false);
+    }
+    ResetDrag();
+}
+
+}  // namespace lantaro
