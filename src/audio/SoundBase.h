@@ -15,6 +15,8 @@ class SoundBase {
     std::vector<std::string> ItemMatch{"ItemMatch1", "ItemMatch2", "ItemMatch3"};
     std::string ItemWrongMatch = "ItemWrongMatch";
     std::string BoosterAppear = "BoosterAppear";
+    std::string AlertMoves = "AlertMoves";
+    std::string AlertTime = "AlertTime";
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);
