@@ -17,6 +17,7 @@ class SoundBase {
     std::string BoosterAppear = "BoosterAppear";
     std::string AlertMoves = "AlertMoves";
     std::string AlertTime = "AlertTime";
+    std::string BannerNoMoreMatches = "BannerNoMoreMatches";
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);

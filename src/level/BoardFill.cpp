@@ -1,5 +1,6 @@
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "match/AI.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -55,6 +56,9 @@ Routine LevelManager::RegenMatches(bool onlyFallingPieces) {
     }
     if (!onlyFallingPieces) {
         SetDragBlocked(false);
+    }
+    if (AI* finder = AI::THIS()) {
+        finder->CheckPossibleCombines();
     }
 }
 

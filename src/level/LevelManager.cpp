@@ -1,6 +1,7 @@
 #include "level/LevelManager.h"
 
 #include "audio/MusicBase.h"
+#include "match/AI.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "progress/CanvasGlobal.h"
@@ -120,8 +121,10 @@ void LevelManager::RunEntryAction(GameState state) {
             PrepareGame();
             break;
         case GameState::Playing:
-            // The second counter of time levels and the possible-move search start here once
-            // the match engine and the goal rules run the level.
+            // The second counter of time levels starts here once the goal rules are in.
+            if (AI* finder = AI::THIS()) {
+                finder->CheckPossibleCombines();
+            }
             break;
         case GameState::GameOver:
             CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuFailed);

@@ -140,6 +140,13 @@ class LevelManager : public Component, public LevelDefinition {
     // Removes every plain piece: quietly when `withoutEffects`, else as if matched.
     void DestroyItems(bool withoutEffects);
 
+    // --- dead boards ---
+    // The board has no move: a banner, then a reshuffle of the plain pieces (only in play).
+    void NoMatches();
+    // Up to `count` distinct plain pieces drawn at random (all of them, in random order, when
+    // fewer stand on the board). With none at all the level goes on to its end show.
+    std::vector<Item*> GetRandomItems(int count);
+
     // --- lines ---
     // Every line of at least `matches` pieces on the board, column by column; also kept in
     // newCombines until the next search.
@@ -193,6 +200,7 @@ class LevelManager : public Component, public LevelDefinition {
     Routine ShowMenuPlayAfter(float delay);
     void ReGenLevel();
     Routine RegenMatches(bool onlyFalling);
+    Routine NoMatchesCor();
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;

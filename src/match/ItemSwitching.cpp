@@ -3,6 +3,7 @@
 #include "audio/SoundBase.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "match/AI.h"
 #include "match/Item.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -219,6 +220,9 @@ Routine Item::Switching() {
             }
         }
         lm.SetDragBlocked(false);
+        if (AI* finder = AI::THIS()) {
+            finder->CheckPossibleCombines();
+        }
     }
     ResetDrag();
 }

@@ -15,7 +15,13 @@ Routine AnimationManager::Open() {
 }
 
 void AnimationManager::OnFinished() {
-    if (gameObject().name() == "PrePlay") {
+    const std::string& name = gameObject().name();
+    if (name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" ||
+        name == "CompleteLabel") {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (name == "PrePlay") {
         if (LevelManager* manager = LevelManager::THIS()) {
             manager->SetGameStatus(GameState::WaitForPopup);
         }

@@ -4,6 +4,7 @@
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "map/MapCamera.h"
+#include "match/AI.h"
 #include "match/Item.h"
 #include "match/ItemAnimEvents.h"
 #include "match/ItemClips.h"
@@ -81,6 +82,7 @@ LevelManager& BuildGameScene(World& world) {
     RegisterTemplates(world.templates());
 
     GameObject& map = scene.CreateObject("LevelsMap");
+    scene.CreateObject("AI").AddComponent<AI>();
 
     GameObject& level = scene.CreateObject("Level");
     GameObject& field = Child(scene, level, "GameField");
@@ -89,6 +91,7 @@ LevelManager& BuildGameScene(World& world) {
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
     Popup(scene, canvas, "PrePlay");
+    Popup(scene, canvas, "NoMoreMatches");
     GameObject& ingr = Child(scene, canvas, "Ingr", false);
     Child(scene, ingr, "Ingr1");
     Child(scene, ingr, "Ingr2");

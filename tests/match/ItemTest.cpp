@@ -311,7 +311,8 @@ TEST(ChangeType, WaitsForTheAppearanceToEnd) {
 // --- animation and quiet removal ---
 
 TEST(IdleAnimation, BreathesBetweenItsBoundsKeepingTheArea) {
-    TestBoard board("2 0\n1 1\n", LevelText().Colours(3));
+    // A board with a move, so the move finder never reshuffles it under the test.
+    TestBoard board("2 0 1\n1 1 0\n", LevelText().Colours(3));
     Item& piece = *board.At(1, 1);
     ASSERT_TRUE(piece.appeared);
     float lowest = 1;
