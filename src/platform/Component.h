@@ -18,7 +18,7 @@ class World;
 // once before its first update, the updates every frame while active and enabled, and OnDestroy
 // when its object is destroyed. Components live exactly as long as their object.
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -42,7 +42,11 @@ public:
     template <class T>
     Handle<T> HandleOf(T* self) const;
 
-protected:
+    // The exact type it was added as, so a pass over the scene's components can pick one kind
+    // without a dynamic_cast.
+    std::type_index type() const { return type_; }
+
+  protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -52,7 +56,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 
