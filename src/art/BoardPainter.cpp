@@ -41,7 +41,7 @@ void FrameFill(cairo_t* cr, bool variant = false) {
 void PaintSquare(cairo_t* cr, bool dark) {
     const Rgb base = dark ? palette::kSquareDark : palette::kSquareLight;
     cairo_rectangle(cr, -kHalf, -kHalf, kSquare, kSquare);
-    FillBevel(cr, base, -kHalf, kHalf, 0.95);
+    FillBevel(cr, base, -kHalf, kHalf);
     cairo_new_path(cr);
     // A faint inner rim keeps neighbouring squares apart without a hard grid.
     RoundedRect(cr, -kHalf + 0.03, -kHalf + 0.03, kSquare - 0.06, kSquare - 0.06, 0.1);

@@ -48,6 +48,8 @@ LevelManager& BuildGameScene(World& world) {
 
     GameObject& level = scene.CreateObject("Level");
     GameObject& field = Child(scene, level, "GameField");
+    // The board's placement (maxCols / 2.75 left of centre) centres a board at this scale.
+    field.transform().localScale = {0.68f, 0.68f, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
     GameObject& canvas = Child(scene, level, "Canvas");
