@@ -1,0 +1,97 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "level/LevelManager.h"
+#include "level/Square.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "progress/GamePlayerPrefsData.h"
+#include "scenes/GameScene.h"
+
+namespace lantaro {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    int sum() const { return r + g + b; }
+};
+
+// Where level 2's squares land on a 540 x 960 screen, worked out by playing its start headless.
+Vec2 SquareCentre(int col, int row) {
+    World world(WorldOptions{.seed = 0, .dataRoot = LANTARO_DATA});
+    world.screen() = {.width = 540, .height = 960};
+    LevelManager& lm = BuildGameScene(world);
+    GamePlayerPrefsData::Instance().SetOpenLevel(2);
+    lm.SetGameStatus(GameState::PrepareGame);
+    HeadlessRunner(world).RunUntil([&] { return lm.gameStatus() == GameState::Playing; }, 5);
+    return world.camera().WorldToScreen(lm.GetSquare(col, row)->transform().position().xy());
+}
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    std::filesystem::path png = std::filesystem::temp_directory_path() / "lantaro_shot_test.png";
+    cairo_surface_t* image = nullptr;
+
+    void TearDown() override {
+        if (image) {
+            cairo_surface_destroy(image);
+        }
+        std::filesystem::remove(png);
+    }
+
+    Rgb Pixel(Vec2 at) const {
+        const auto* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const auto* p = reinterpret_cast<const std::uint32_t*>(
+            data + static_cast<int>(at.y) * stride + static_cast<int>(at.x) * 4);
+        return {static_cast<int>((*p >> 16) & 0xFF), static_cast<int>((*p >> 8) & 0xFF),
+                static_cast<int>(*p & 0xFF)};
+    }
+};
+
+TEST_F(ScreenshotTest, TheWindowDrawsTheBoardWhereTheBoardIs) {
+    // The real binary, offscreen; LeakSanitizer would otherwise report what SDL's video and
+    // font libraries keep until exit.
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen LSAN_OPTIONS=suppressions='" LANTARO_LSAN_SUPP
+        "' '" LANTARO_BINARY
+        "' --level 2 --mute --window 540x960 "
+        "--data '" LANTARO_DATA "' --screenshot '" +
+        png.string() + "' --frames 60";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+
+    image = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(image), 540);
+    ASSERT_EQ(cairo_image_surface_get_height(image), 960);
+
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 960; y += 7) {
+        for (int x = 0; x < 540; x += 7) {
+            const Rgb p = Pixel({static_cast<float>(x), static_cast<float>(y)});
+            colours.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
+        }
+    }
+    EXPECT_GT(colours.size(), 50u) << "the picture is nearly blank";
+
+    // Two plain squares of the two tones, and the hole in the corner showing the sky.
+    const Rgb light = Pixel(SquareCentre(1, 1));
+    const Rgb dark = Pixel(SquareCentre(2, 1));
+    const Rgb hole = Pixel(SquareCentre(0, 0));
+    EXPECT_GT(light.sum(), 600);
+    EXPECT_GT(dark.sum(), 550);
+    EXPECT_NE(light.sum(), dark.sum()) << "the squares alternate in tone";
+    EXPECT_LT(hole.sum(), 400);
+    EXPECT_GT(hole.b, hole.g) << "the hole shows the violet sky";
+}
+
+}  // namespace
+}  // namespace lantaro
