@@ -10,9 +10,16 @@ namespace lantaro {
 Scene::Scene(World& world) : world_(world) {}
 
 Scene::~Scene() {
-    for (GameObject* object : std::vector<GameObject*>(ordered_)) {
-        if (object && !object->parent() && table_.IsAlive(object->id())) {
-            DestroyImmediate(*object);
+    // Ids, not pointers: destroying one root frees its children, which come later in the order.
+    std::vector<ObjectId> roots;
+    for (const GameObject* object : ordered_) {
+        if (object && !object->parent()) {
+            roots.push_back(object->id());
+        }
+    }
+    for (const ObjectId id : roots) {
+        if (table_.IsAlive(id)) {
+            DestroyImmediate(*slots_[id.index].object);
         }
     }
 }
@@ -32,7 +39,9 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
-void Scene::Register(Component& component) { components_.push_back(&component); }
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+}
 
 void Scene::Unregister(Component& component) {
     auto it = std::find(components_.begin(), components_.end(), &component);
