@@ -57,13 +57,11 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(ScreenshotTest, TheWindowDrawsTheBoardWhereTheBoardIs) {
-    // The real binary, offscreen; LeakSanitizer would otherwise report what SDL's video and
-    // font libraries keep until exit.
+    // The real binary, offscreen. Leak checks are off for it alone: the GL drivers SDL loads
+    // and unloads at run time leave allocations no suppression can name.
     const std::string command =
-        "SDL_VIDEODRIVER=offscreen LSAN_OPTIONS=suppressions='" LANTARO_LSAN_SUPP
-        "' '" LANTARO_BINARY
-        "' --level 2 --mute --window 540x960 "
-        "--data '" LANTARO_DATA "' --screenshot '" +
+        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" LANTARO_BINARY
+        "' --level 2 --mute --window 540x960 --data '" LANTARO_DATA "' --screenshot '" +
         png.string() + "' --frames 60";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;

@@ -133,15 +133,19 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         }
         updateScreen();
         world.Step(kFrameStep30);
+        const bool last = offscreen && frame >= settings.screenshotFrames;
+        if (last) {
+            exitCode = SaveScreenshot(renderer.get(), *settings.screenshot, err) ? 0 : 1;
+        } else {
+            SDL_RenderPresent(renderer.get());  // batched drawing is carried out here
+        }
         if (settings.onFrame) {
             settings.onFrame(
                 std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
         }
-        if (offscreen && frame >= settings.screenshotFrames) {
-            exitCode = SaveScreenshot(renderer.get(), *settings.screenshot, err) ? 0 : 1;
+        if (last) {
             break;
         }
-        SDL_RenderPresent(renderer.get());
         if (!offscreen) {
             std::this_thread::sleep_until(frameStart + framePeriod);
         }
