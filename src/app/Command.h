@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/WindowSettings.h"
+
 namespace lantaro {
 
 // What a subcommand gets: its own arguments (after the subcommand's words) and the two streams.
@@ -11,6 +13,7 @@ struct CommandContext {
     std::span<const std::string> args;
     std::ostream& out;
     std::ostream& err;
+    const WindowRunner* window;  // null in builds (and tests) without a window backend
 };
 
 // Exit codes of the command line.

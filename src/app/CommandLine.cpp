@@ -14,7 +14,8 @@ constexpr const char* kUsage =
     "Usage: lantaro COMMAND [ARGS...]\n"
     "\n"
     "Commands:\n"
-    "  play [--level N] [--data DIR]  open a level and show its board (the default)\n"
+    "  play [OPTIONS]                 open the game window at a level (the default);\n"
+    "                                 see `lantaro play --help`\n"
     "  level check [--json] PATH...   check level files or directories of them\n"
     "\n"
     "Options:\n"
@@ -22,18 +23,25 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const WindowRunner* window) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         out << kUsage;
         return kExitOk;
     }
     if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
-        CommandContext context{std::span<const std::string>(args).subspan(2), out, err};
+        const CommandContext context{.args = std::span<const std::string>(args).subspan(2),
+                                     .out = out,
+                                     .err = err,
+                                     .window = window};
         return RunLevelCheck(context);
     }
     if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
         const std::size_t skip = !args.empty() && args[0] == "play" ? 1 : 0;
-        CommandContext context{std::span<const std::string>(args).subspan(skip), out, err};
+        const CommandContext context{.args = std::span<const std::string>(args).subspan(skip),
+                                     .out = out,
+                                     .err = err,
+                                     .window = window};
         return RunPlay(context);
     }
     err << "lantaro: unknown command '" << args[0] << "'\n" << kUsage;

@@ -7,6 +7,8 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "art/ArtBook.h"
+#include "audio/SoundSynth.h"
 #include "level/LevelManager.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -18,21 +20,34 @@ namespace lantaro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lantaro play [--level N] [--data DIR] [--seed S]\n"
+    "Usage: lantaro play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
+    "       lantaro play --screenshot FILE [--frames N] [...]\n"
+    "       lantaro play --headless [...]\n"
     "\n"
-    "Opens level N (default 1) as the map would, runs it headless until the board is ready\n"
-    "to play and prints the board.\n";
+    "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
+    "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
+    "--headless runs without a window until the board is ready to play and prints it.\n";
 
 struct PlayOptions {
     int level = 1;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
+    bool headless = false;
+    WindowSettings window;
 };
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// "540x960" into a width and height of at least 64 points.
+bool ParseWindowSize(std::string_view text, WindowSettings& window) {
+    const auto x = text.find('x');
+    return x != std::string_view::npos && ParseNumber(text.substr(0, x), window.width) &&
+           ParseNumber(text.substr(x + 1), window.height) && window.width >= 64 &&
+           window.height >= 64;
 }
 
 // Returns an error message, or nothing when the options read.
@@ -50,6 +65,21 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             }
         } else if (flag == "--data" && hasValue) {
             options.data = args[++i];
+        } else if (flag == "--window" && hasValue) {
+            if (!ParseWindowSize(args[++i], options.window)) {
+                return "--window needs a size like 540x960";
+            }
+        } else if (flag == "--screenshot" && hasValue) {
+            options.window.screenshot = args[++i];
+        } else if (flag == "--frames" && hasValue) {
+            if (!ParseNumber(args[++i], options.window.screenshotFrames) ||
+                options.window.screenshotFrames < 1) {
+                return "--frames needs a number of frames from 1";
+            }
+        } else if (flag == "--mute") {
+            options.window.mute = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
         } else {
             return "unknown option '" + flag + "'";
         }
@@ -84,18 +114,38 @@ int RunPlay(const CommandContext& context) {
             context.err << LogLevelName(line.level) << ": " << line.text << "\n";
         }
     });
-    LevelManager& lm = BuildGameScene(world);
-    GamePlayerPrefsData::Instance().SetOpenLevel(options.level);
-    lm.SetGameStatus(GameState::PrepareGame);
-    if (!lm.levelLoaded) {
-        context.err << "lantaro play: level " << options.level << " cannot be read\n";
+    LevelManager* lm = nullptr;
+    const auto open = [&] {
+        lm = &BuildGameScene(world);
+        GamePlayerPrefsData::Instance().SetOpenLevel(options.level);
+        lm->SetGameStatus(GameState::PrepareGame);
+        if (!lm->levelLoaded) {
+            context.err << "lantaro play: level " << options.level << " cannot be read\n";
+        }
+        return lm->levelLoaded;
+    };
+
+    if (!options.headless) {
+        if (!context.window) {
+            context.err << "lantaro play: this build has no window; use --headless\n";
+            return kExitFailure;
+        }
+        const ArtBook art(*data / "Art", world.log());
+        WindowSettings& window = options.window;
+        window.pictures = &art;
+        window.backdrop = "backdrop";
+        window.sounds = SynthesiseClip;
+        return (*context.window)(world, window, open, context.err);
+    }
+
+    if (!open()) {
         return kExitFailure;
     }
     HeadlessRunner runner(world);
-    runner.RunUntil([&] { return lm.gameStatus() == GameState::Playing; }, 10);
+    runner.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 10);
 
-    context.out << DescribeLevel(options.level, lm) << "\n"
-                << BoardText(lm) << "State: " << GameStateName(lm.gameStatus()) << "\n";
+    context.out << DescribeLevel(options.level, *lm) << "\n"
+                << BoardText(*lm) << "State: " << GameStateName(lm->gameStatus()) << "\n";
     return kExitOk;
 }
 

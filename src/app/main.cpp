@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/sdl/SdlGame.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return lantaro::RunCommandLine(args, std::cout, std::cerr);
+    const lantaro::WindowRunner window = lantaro::RunSdlGame;
+    return lantaro::RunCommandLine(args, std::cout, std::cerr, &window);
 }

@@ -42,6 +42,10 @@ class Component {
     template <class T>
     Handle<T> HandleOf(T* self) const;
 
+    // The exact type it was added as, so a pass over the scene's components can pick one kind
+    // without a dynamic_cast.
+    std::type_index type() const { return type_; }
+
   protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -54,8 +54,8 @@ Template PieceTemplate() {
                             for (int c = 0; c < kPieceColours; ++c) {
                                 const std::string name = "item_" + std::to_string(c);
                                 piece.items.push_back(name);
-                                piece.stripedItems.push_back(
-                                    {.horizontal = name + "_h", .vertical = name + "_v"});
+                                piece.stripedItems.push_back({.horizontal = name + "_striped_h",
+                                                              .vertical = name + "_striped_v"});
                                 piece.packageItems.push_back(name + "_package");
                             }
                             piece.bombItems = {"bomb"};
@@ -72,7 +72,7 @@ Template PieceTemplate() {
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
-    templates.Register("Prefabs/5sec", SpriteTemplate("5sec", "5sec", 6));
+    templates.Register("Prefabs/5sec", SpriteTemplate("5sec", "time_bonus", 6));
 }
 
 }  // namespace
@@ -86,6 +86,8 @@ LevelManager& BuildGameScene(World& world) {
 
     GameObject& level = scene.CreateObject("Level");
     GameObject& field = Child(scene, level, "GameField");
+    // The board's placement (maxCols / 2.75 left of centre) centres a board at this scale.
+    field.transform().localScale = {0.68f, 0.68f, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
     GameObject& canvas = Child(scene, level, "Canvas");

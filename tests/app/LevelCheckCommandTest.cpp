@@ -32,7 +32,8 @@ struct CheckRun {
 CheckRun RunCheck(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int exitCode = RunLevelCheck(CommandContext{args, out, err});
+    const int exitCode =
+        RunLevelCheck(CommandContext{.args = args, .out = out, .err = err, .window = nullptr});
     return {exitCode, out.str(), err.str()};
 }
 

@@ -1,0 +1,99 @@
+#include "art/ArtBook.h"
+
+#include "art/BoardPainter.h"
+#include "art/CairoImage.h"
+#include "art/PiecePainter.h"
+#include "platform/Log.h"
+
+namespace lantaro {
+
+using namespace art;
+
+namespace {
+
+constexpr Vec2 kSquareSize{1.2f, 1.2f};
+// Pieces are painted for a 1.1-unit picture; they stand at about 0.6 scale while they
+// breathe, so the picture is enlarged to fill most of a square.
+constexpr float kPieceZoom = 1.6f;
+constexpr Vec2 kPieceSize{1.1f * kPieceZoom, 1.1f * kPieceZoom};
+
+// A piece painter drawn at the enlarged size.
+std::function<void(cairo_t*)> Zoomed(std::function<void(cairo_t*)> paint) {
+    return [paint = std::move(paint)](cairo_t* cr) {
+        cairo_scale(cr, kPieceZoom, kPieceZoom);
+        paint(cr);
+    };
+}
+constexpr float kFrameReach = static_cast<float>(kSquare + 2 * kFrameWidth);
+
+}  // namespace
+
+ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
+    : overrides_(std::move(overrides)), log_(log) {
+    Add("square", kSquareSize, [](cairo_t* cr) { PaintSquare(cr, false); });
+    Add("square_dark", kSquareSize, [](cairo_t* cr) { PaintSquare(cr, true); });
+    Add("block", kSquareSize, [](cairo_t* cr) { PaintBlock(cr, false); });
+    Add("block_double", kSquareSize, [](cairo_t* cr) { PaintBlock(cr, true); });
+    Add("wire", kSquareSize, PaintWire);
+    Add("solid", kSquareSize, PaintSolid);
+    Add("undestroyable", kSquareSize, PaintUndestroyable);
+    Add("thriving", kSquareSize, PaintThriving);
+    const Vec2 strip{static_cast<float>(2 * (kFrameWidth + 0.175)), 1.22f};
+    Add("outline_straight_a", strip, [](cairo_t* cr) { PaintOutlineStraight(cr, false); });
+    Add("outline_straight_b", strip, [](cairo_t* cr) { PaintOutlineStraight(cr, true); });
+    Add("outline_inner_corner", {kFrameReach, kFrameReach}, PaintOutlineInnerCorner);
+    Add("outline_outer_corner", {kFrameReach, kFrameReach}, PaintOutlineOuterCorner);
+    Add("arrow_ingredients", {0.8f, 0.8f}, PaintIngredientArrow);
+    for (int color = 0; color < 6; ++color) {
+        const std::string name = "item_" + std::to_string(color);
+        const auto piece = [color](PieceForm form) {
+            return Zoomed([color, form](cairo_t* cr) { PaintPiece(cr, color, form); });
+        };
+        Add(name, kPieceSize, piece(PieceForm::Plain));
+        Add(name + "_striped_h", kPieceSize, piece(PieceForm::StripedHorizontal));
+        Add(name + "_striped_v", kPieceSize, piece(PieceForm::StripedVertical));
+        Add(name + "_package", kPieceSize, piece(PieceForm::Package));
+    }
+    Add("bomb", kPieceSize, Zoomed(PaintColorBomb));
+    Add("ingredient_1", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 1); }));
+    Add("ingredient_2", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 2); }));
+    Add("time_bonus", kPieceSize, PaintTimeBonus);
+    // The backdrop is stretched over the whole screen; its size only sets its proportions.
+    Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+}
+
+void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {
+    entries_.emplace(std::move(name), Entry{.size = size, .paint = std::move(paint)});
+}
+
+std::optional<Vec2> ArtBook::WorldSize(std::string_view name) const {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) {
+        return std::nullopt;
+    }
+    return found->second.size;
+}
+
+PixelImage ArtBook::Draw(std::string_view name, int width, int height) const {
+    const auto found = entries_.find(name);
+    if (found == entries_.end() || width <= 0 || height <= 0) {
+        return {};
+    }
+    const std::filesystem::path png = overrides_ / (std::string(name) + ".png");
+    std::error_code ignored;
+    if (!overrides_.empty() && std::filesystem::exists(png, ignored)) {
+        if (auto image = LoadPngScaled(png, width, height)) {
+            return std::move(*image);
+        }
+        log_.Warning("Art: " + png.string() + " is not a readable PNG; drawing '" +
+                     std::string(name) + "' instead");
+    }
+    const Entry& entry = found->second;
+    return Render(width, height, [&](cairo_t* cr) {
+        cairo_translate(cr, width / 2.0, height / 2.0);
+        cairo_scale(cr, width / entry.size.x, height / entry.size.y);
+        entry.paint(cr);
+    });
+}
+
+}  // namespace lantaro

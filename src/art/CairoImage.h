@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <cairo.h>
+
+#include "platform/PixelImage.h"
+
+namespace lantaro::art {
+
+// Runs `paint` on a fresh transparent width x height surface and returns its pixels with the
+// alpha un-premultiplied (Cairo stores premultiplied colour).
+PixelImage Render(int width, int height, const std::function<void(cairo_t*)>& paint);
+
+// A PNG file scaled to width x height, or nothing when it cannot be read as a PNG.
+std::optional<PixelImage> LoadPngScaled(const std::filesystem::path& file, int width, int height);
+
+}  // namespace lantaro::art

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lantaro {
+
+class PictureSource;
+class World;
+
+// How the game window is opened and fed.
+struct WindowSettings {
+    std::string title = "Lantaro";
+    int width = 540;  // window size in screen points; portrait by default
+    int height = 960;
+    bool mute = false;
+    bool softwareRenderer = false;  // skip the accelerated renderer (benchmarks compare them)
+    // When set, the window is drawn offscreen and this PNG is written after screenshotFrames.
+    std::optional<std::filesystem::path> screenshot;
+    int screenshotFrames = 60;
+    const PictureSource* pictures = nullptr;
+    std::string backdrop;  // a picture stretched behind everything, if any
+    // A clip's sound as WAV bytes; empty when there is no such clip.
+    std::function<std::vector<std::uint8_t>(std::string_view clip)> sounds;
+    // Called after each frame with the time its update and drawing took, in milliseconds.
+    std::function<void(double milliseconds)> onFrame;
+};
+
+// Opens a window for the world, calls `start` once the screen size is known (false ends the
+// run with exit code 1) and runs frames until the window is closed; returns the exit code.
+using WindowRunner = std::function<int(World& world, const WindowSettings& settings,
+                                       const std::function<bool()>& start, std::ostream& err)>;
+
+}  // namespace lantaro

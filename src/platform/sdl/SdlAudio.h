@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/Audio.h"
+
+namespace lantaro {
+
+class Log;
+
+// Sound through SDL2_mixer. Clips are WAV bytes from the game's sound source, loaded on first
+// use; a clip the source does not know is skipped silently.
+class SdlAudio final : public AudioOutput {
+  public:
+    using Sounds = std::function<std::vector<std::uint8_t>(std::string_view clip)>;
+
+    // The mixer on the default device, or null (with a log line) when there is no device.
+    static std::unique_ptr<SdlAudio> Open(Sounds sounds, Log& log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void PlayOneShot(const std::string& clip, float volume) override;
+    void PlayMusic(const std::string& clip, bool loop, float volume) override;
+    void SetMusicVolume(float volume) override;
+    void StopMusic() override;
+
+  private:
+    explicit SdlAudio(Sounds sounds) : sounds_(std::move(sounds)) {}
+    const std::vector<std::uint8_t>& Bytes(const std::string& clip);
+
+    Sounds sounds_;
+    std::map<std::string, std::vector<std::uint8_t>> bytes_;  // music streams read from these
+    std::map<std::string, Mix_Chunk*> chunks_;
+    Mix_Music* music_ = nullptr;
+};
+
+}  // namespace lantaro

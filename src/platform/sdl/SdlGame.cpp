@@ -1,0 +1,158 @@
+#include "platform/sdl/SdlGame.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+#include "platform/DrawList.h"
+#include "platform/World.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SpriteCache.h"
+
+namespace lantaro {
+
+namespace {
+
+struct SdlSession {
+    bool ok = false;
+    explicit SdlSession(bool offscreen) {
+        if (offscreen && !std::getenv("SDL_VIDEODRIVER")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        }
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!ok && offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+
+RendererPtr CreateRenderer(SDL_Window* window, bool software, Log& log) {
+    if (!software) {
+        if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+            return RendererPtr(accelerated);
+        }
+        log.Warning(std::string("Video: no accelerated renderer (") + SDL_GetError() +
+                    "); drawing in software");
+    }
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, std::ostream& err) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool saved = shot &&
+                       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                            shot->pixels, shot->pitch) == 0 &&
+                       IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved) {
+        err << "lantaro: cannot write the screenshot " << file << ": " << SDL_GetError() << "\n";
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace
+
+int RunSdlGame(World& world, const WindowSettings& settings, const std::function<bool()>& start,
+               std::ostream& err) {
+    const bool offscreen = settings.screenshot.has_value();
+    SdlSession session(offscreen);
+    if (!session.ok) {
+        err << "lantaro: cannot open a window: " << SDL_GetError()
+            << "\n(no display? `lantaro play --headless` prints the board, and "
+               "`lantaro --screenshot FILE` draws without one)\n";
+        return 1;
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                      flags));
+    RendererPtr renderer;
+    if (window) {
+        renderer = CreateRenderer(window.get(), settings.softwareRenderer, world.log());
+    }
+    if (!renderer || !settings.pictures) {
+        err << "lantaro: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    if (!settings.mute && !offscreen) {
+        if (auto audio = SdlAudio::Open(settings.sounds, world.log())) {
+            world.SetAudio(std::move(audio));
+        }
+    }
+
+    const auto updateScreen = [&] {
+        SDL_GetRendererOutputSize(renderer.get(), &world.screen().width, &world.screen().height);
+    };
+    updateScreen();
+    if (!start()) {
+        return 1;
+    }
+
+    SpriteCache cache(renderer.get(), *settings.pictures, world.log());
+    SceneDrawer drawer(renderer.get(), *settings.pictures, cache);
+    const SdlInput input(window.get(), renderer.get());
+    world.SetDrawHook(
+        [&] { drawer.Draw(BuildDrawList(world.scene()), world.camera(), settings.backdrop); });
+
+    using WallClock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::microseconds(kFrameStep30);
+    int exitCode = 0;
+    for (int frame = 1;; ++frame) {
+        const auto frameStart = WallClock::now();
+        bool open = true;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            open = input.Handle(event, world.input()) && open;
+        }
+        if (!open) {
+            break;
+        }
+        updateScreen();
+        world.Step(kFrameStep30);
+        const bool last = offscreen && frame >= settings.screenshotFrames;
+        if (last) {
+            exitCode = SaveScreenshot(renderer.get(), *settings.screenshot, err) ? 0 : 1;
+        } else {
+            SDL_RenderPresent(renderer.get());  // batched drawing is carried out here
+        }
+        if (settings.onFrame) {
+            settings.onFrame(
+                std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
+        }
+        if (last) {
+            break;
+        }
+        if (!offscreen) {
+            std::this_thread::sleep_until(frameStart + framePeriod);
+        }
+    }
+    world.SetDrawHook({});
+    world.SetAudio(std::make_unique<RecordingAudio>());  // the mixer closes with the session
+    return exitCode;
+}
+
+}  // namespace lantaro

@@ -1,0 +1,85 @@
+#include "platform/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+
+namespace lantaro {
+namespace {
+
+class DrawListTest : public ::testing::Test {
+  protected:
+    World world;
+
+    SpriteRenderer& Sprite(const std::string& name, std::string layer, int order, float z,
+                           GameObject* parent = nullptr) {
+        GameObject& object = world.scene().CreateObject(name, parent);
+        object.transform().localPosition = {0, 0, z};
+        auto& sprite = object.AddComponent<SpriteRenderer>(name, order);
+        sprite.sortingLayerName = std::move(layer);
+        return sprite;
+    }
+
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const DrawItem& item : BuildDrawList(world.scene())) {
+            names.push_back(item.sprite);
+        }
+        return names;
+    }
+};
+
+TEST_F(DrawListTest, SortsByLayerThenOrderThenDepthThenCreation) {
+    // Created in an order that no single key would sort correctly.
+    Sprite("ui_back", "UI", -5, 0);
+    Sprite("near", "Default", 0, -1);
+    Sprite("first_tie", "Default", 0, 0);
+    Sprite("far", "Default", 0, 2);
+    Sprite("front", "Default", 3, 5);
+    Sprite("second_tie", "Default", 0, 0);
+    Sprite("unknown_layer", "Overlay", -1, 0);
+    Sprite("ui_front", "UI", 2, 0);
+
+    const std::vector<std::string> expected{"unknown_layer", "far",   "first_tie", "second_tie",
+                                            "near",          "front", "ui_back",   "ui_front"};
+    EXPECT_EQ(Names(), expected);
+}
+
+TEST_F(DrawListTest, SkipsWhatCannotBeSeen) {
+    Sprite("shown", "Default", 0, 0);
+    Sprite("hidden", "Default", 0, 0).visible = false;
+    Sprite("disabled", "Default", 0, 0).SetEnabled(false);
+    Sprite("inactive", "Default", 0, 0).gameObject().SetActive(false);
+    GameObject& parent = world.scene().CreateObject("parent");
+    Sprite("under_inactive", "Default", 0, 0, &parent);
+    parent.SetActive(false);
+    Sprite("nameless", "Default", 0, 0).sprite.clear();
+    world.scene().DestroyImmediate(Sprite("destroyed", "Default", 0, 0).gameObject());
+
+    EXPECT_EQ(Names(), std::vector<std::string>{"shown"});
+}
+
+TEST_F(DrawListTest, CarriesTheWorldTransformAndColour) {
+    GameObject& parent = world.scene().CreateObject("parent");
+    parent.transform().localPosition = {1, 2, 0};
+    parent.transform().localScale = {2, 2, 1};
+    parent.transform().localRotation = 30;
+    SpriteRenderer& child = Sprite("child", "Default", 0, 0, &parent);
+    child.transform().localRotation = 15;
+    child.color = {.r = 1, .g = 0.5f, .b = 0.25f, .a = 0.75f};
+
+    const auto list = BuildDrawList(world.scene());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].position, (Vec3{1, 2, 0}));
+    EXPECT_FLOAT_EQ(list[0].rotation, 45);
+    EXPECT_FLOAT_EQ(list[0].scale.x, 2);
+    EXPECT_EQ(list[0].color, child.color);
+}
+
+}  // namespace
+}  // namespace lantaro
