@@ -57,7 +57,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("bomb", kPieceSize, Zoomed(PaintColorBomb));
     Add("ingredient_1", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 1); }));
     Add("ingredient_2", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 2); }));
-    Add("time_bonus", kPieceSize, PaintTimeBonus);
+    Add("time_bonus", {1.1f, 1.1f}, PaintTimeBonus);  // a badge on a piece, not a piece
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/PixelImage.h"
 #include "platform/Math.h"
+#include "platform/PixelImage.h"
 
 namespace lantaro {
 
