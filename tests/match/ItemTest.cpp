@@ -197,7 +197,7 @@ TEST(PieceColour, RandomColorKeepsTheKindAndAvoidsTheExcludedColour) {
         EXPECT_NE(striped.color, 2);
         EXPECT_LT(striped.color, 4);
         EXPECT_EQ(striped.currentType, ItemsTypes::VERTICAL_STRIPPED);
-        EXPECT_EQ(Picture(striped), "item_" + std::to_string(striped.color) + "_v");
+        EXPECT_EQ(Picture(striped), "item_" + std::to_string(striped.color) + "_striped_v");
     }
     Item& bomb = *board.At(1, 1);
     bomb.RandomColor(-1);
@@ -265,36 +265,36 @@ TEST_P(ChangeType, TurnsThePieceOnceItHasAppeared) {
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "BoosterAppear"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ChangeType,
-                         ::testing::Values(TypeChangeCase{"HorizontalSwap",
-                                                          [](Item& p) {
-                                                              p.SetStrippedExtra({1.2f, 0, 0});
-                                                              p.ChangeType();
-                                                          },
-                                                          ItemsTypes::HORIZONTAL_STRIPPED, "_h"},
-                                           TypeChangeCase{"VerticalSwap",
-                                                          [](Item& p) {
-                                                              p.SetStrippedExtra({0, -1.2f, 0});
-                                                              p.ChangeType();
-                                                          },
-                                                          ItemsTypes::VERTICAL_STRIPPED, "_v"},
-                                           TypeChangeCase{"Package",
-                                                          [](Item& p) {
-                                                              p.nextType = ItemsTypes::PACKAGE;
-                                                              p.ChangeType();
-                                                          },
-                                                          ItemsTypes::PACKAGE, "_package"},
-                                           TypeChangeCase{"Bomb",
-                                                          [](Item& p) {
-                                                              p.nextType = ItemsTypes::BOMB;
-                                                              p.ChangeType();
-                                                          },
-                                                          ItemsTypes::BOMB, nullptr},
-                                           TypeChangeCase{
-                                               "DebugTypeForcesIt",
-                                               [](Item& p) { p.debugType = ItemsTypes::PACKAGE; },
-                                               ItemsTypes::PACKAGE, "_package"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChangeType,
+    ::testing::Values(TypeChangeCase{"HorizontalSwap",
+                                     [](Item& p) {
+                                         p.SetStrippedExtra({1.2f, 0, 0});
+                                         p.ChangeType();
+                                     },
+                                     ItemsTypes::HORIZONTAL_STRIPPED, "_striped_h"},
+                      TypeChangeCase{"VerticalSwap",
+                                     [](Item& p) {
+                                         p.SetStrippedExtra({0, -1.2f, 0});
+                                         p.ChangeType();
+                                     },
+                                     ItemsTypes::VERTICAL_STRIPPED, "_striped_v"},
+                      TypeChangeCase{"Package",
+                                     [](Item& p) {
+                                         p.nextType = ItemsTypes::PACKAGE;
+                                         p.ChangeType();
+                                     },
+                                     ItemsTypes::PACKAGE, "_package"},
+                      TypeChangeCase{"Bomb",
+                                     [](Item& p) {
+                                         p.nextType = ItemsTypes::BOMB;
+                                         p.ChangeType();
+                                     },
+                                     ItemsTypes::BOMB, nullptr},
+                      TypeChangeCase{"DebugTypeForcesIt",
+                                     [](Item& p) { p.debugType = ItemsTypes::PACKAGE; },
+                                     ItemsTypes::PACKAGE, "_package"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ChangeType, WaitsForTheAppearanceToEnd) {
     TestBoard board("2 0\n1 1\n", LevelText().Colours(3));
