@@ -54,7 +54,7 @@ TEST(PiecesText, PlacedBoardWritesBackTheSameText) {
     TestBoard board(text, LevelText());
     EXPECT_EQ(board.Pieces(), text);
     EXPECT_EQ(board.At(1, 1)->sprRenderer->sprite, "bomb");
-    EXPECT_EQ(board.At(1, 0)->sprRenderer->sprite, "item_1_v");
+    EXPECT_EQ(board.At(1, 0)->sprRenderer->sprite, "item_1_striped_v");
 }
 
 TEST(PiecesText, RefusesABoardOfAnotherSize) {
