@@ -10,6 +10,7 @@ class MusicBase {
     static MusicBase& Instance();
 
     std::string MusicMatch3 = "MusicMatch3";
+    std::string MusicLevelCompleted = "MusicLevelCompleted";
     bool musicOn = true;
 
     // Switches to a clip; the cross-fade over `fadeSeconds` comes with the music player.

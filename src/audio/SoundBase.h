@@ -18,6 +18,9 @@ class SoundBase {
     std::string AlertMoves = "AlertMoves";
     std::string AlertTime = "AlertTime";
     std::string BannerNoMoreMatches = "BannerNoMoreMatches";
+    std::string BannerLevelFailed = "BannerLevelFailed";
+    std::string Gratz1 = "Gratz1";
+    std::vector<std::string> Stars{"Star1", "Star2", "Star3"};
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);

@@ -40,7 +40,10 @@ std::vector<Item*> LevelManager::GetRandomItems(int count) {
         }
     }
     if (candidates.empty()) {
-        SetGameStatus(GameState::PreWinAnimations);
+        // Already in the end show, entering it again would start a second one.
+        if (GameStatus != GameState::PreWinAnimations) {
+            SetGameStatus(GameState::PreWinAnimations);
+        }
         return {};
     }
     std::vector<Item*> drawn;

@@ -121,10 +121,15 @@ void LevelManager::RunEntryAction(GameState state) {
             PrepareGame();
             break;
         case GameState::Playing:
-            // The second counter of time levels starts here once the goal rules are in.
+            if (limitType == LIMIT::TIME && !timeTickRoutine.IsRunning()) {
+                timeTickRoutine = StartRoutine(TimeTick());
+            }
             if (AI* finder = AI::THIS()) {
                 finder->CheckPossibleCombines();
             }
+            break;
+        case GameState::PreWinAnimations:
+            StartRoutine(PreWinAnimationsCor());
             break;
         case GameState::GameOver:
             CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuFailed);

@@ -140,6 +140,21 @@ class LevelManager : public Component, public LevelDefinition {
     // Removes every plain piece: quietly when `withoutEffects`, else as if matched.
     void DestroyItems(bool withoutEffects);
 
+    // --- winning and losing ---
+    bool isPreFailAnimRunning = false;
+    int FailedCost = 12;
+    int ExtraFailedMoves = 5;
+    int ExtraFailedSecs = 30;
+    RoutineHandle timeTickRoutine;
+    // Stars earned so far (never fewer) and their effects and sounds.
+    void CheckStars();
+    // The star bar follows the score towards the third star score.
+    void UpdateBar();
+    // Ends the level into the bonus show when its goal is reached, or into the failed banner
+    // when the limit has run out and the board is quiet.
+    void CheckWinLose();
+    bool AnyPieceFalling() const;
+
     // --- dead boards ---
     // The board has no move: a banner, then a reshuffle of the plain pieces (only in play).
     void NoMatches();
@@ -201,6 +216,9 @@ class LevelManager : public Component, public LevelDefinition {
     void ReGenLevel();
     Routine RegenMatches(bool onlyFalling);
     Routine NoMatchesCor();
+    Routine TimeTick();
+    Routine PreFailAnim();
+    Routine PreWinAnimationsCor();
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;

@@ -69,8 +69,10 @@ std::string LevelManager::GetIngredientSpriteForLevel(int slot, int level) const
 }
 
 void LevelManager::PopupScore(int value, Vec3, int) {
-    // The floating label, the stars and the star bar join when the level rules are in.
+    // The floating label joins with the board effects.
     SetScore(Score() + value);
+    UpdateBar();
+    CheckStars();
 }
 
 void LevelManager::CheckCollectedTarget(GameObject&) {

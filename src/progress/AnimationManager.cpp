@@ -5,8 +5,14 @@
 
 namespace lantaro {
 
+bool AnimationManager::WaitsForThePlayer() const {
+    return gameObject().name() == "PreFailed";
+}
+
 void AnimationManager::OnEnable() {
-    StartRoutine(Open());
+    if (!WaitsForThePlayer()) {
+        StartRoutine(Open());
+    }
 }
 
 Routine AnimationManager::Open() {
@@ -14,17 +20,35 @@ Routine AnimationManager::Open() {
     OnFinished();
 }
 
+void AnimationManager::GoOnFailed() {
+    if (LevelManager* manager = LevelManager::THIS()) {
+        const bool moves = manager->limitType == LIMIT::MOVES;
+        manager->SetLimit(manager->Limit() +
+                          (moves ? manager->ExtraFailedMoves : manager->ExtraFailedSecs));
+        manager->SetGameStatus(GameState::Playing);
+    }
+    OnFinished();
+}
+
+void AnimationManager::CloseMenu() {
+    if (WaitsForThePlayer()) {
+        OnFinished();
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
 void AnimationManager::OnFinished() {
     const std::string& name = gameObject().name();
-    if (name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" ||
-        name == "CompleteLabel") {
-        gameObject().SetActive(false);
-        return;
+    LevelManager* manager = LevelManager::THIS();
+    if (name == "PrePlay" && manager) {
+        manager->SetGameStatus(GameState::WaitForPopup);
     }
-    if (name == "PrePlay") {
-        if (LevelManager* manager = LevelManager::THIS()) {
-            manager->SetGameStatus(GameState::WaitForPopup);
-        }
+    if (name == "PreFailed" && manager && manager->Limit() < 1) {
+        manager->SetGameStatus(GameState::GameOver);
+    }
+    if (name == "PrePlay" || name == "PreFailed" || name == "NoMoreMatches" ||
+        name == "CompleteLabel" || name.find("gratzWord") != std::string::npos) {
         gameObject().SetActive(false);
     }
 }

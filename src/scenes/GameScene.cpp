@@ -94,6 +94,9 @@ LevelManager& BuildGameScene(World& world) {
     canvas.AddComponent<Animation>();
     Popup(scene, canvas, "PrePlay");
     Popup(scene, canvas, "NoMoreMatches");
+    for (const char* banner : {"FailedLabel", "CompleteLabel", "PreCompleteBanner"}) {
+        Child(scene, canvas, banner, false);
+    }
     GameObject& ingr = Child(scene, canvas, "Ingr", false);
     Child(scene, ingr, "Ingr1");
     Child(scene, ingr, "Ingr2");

@@ -107,8 +107,8 @@ TEST_F(BlockDamageTest, HitsFollowTheLayerRules) {
         }
         EXPECT_EQ(LevelManager::Score(), c.score);
         EXPECT_EQ(blocksBefore - lm.TargetBlocks(), c.blocksBroken);
-        EXPECT_EQ(audio().effects,
-                  std::vector<std::string>(static_cast<std::size_t>(c.sounds), "BlockDestroy"));
+        EXPECT_EQ(std::count(audio().effects.begin(), audio().effects.end(), "BlockDestroy"),
+                  c.sounds);
         EXPECT_EQ(lm.thrivingBlockDestroyed, c.thrivingDestroyed);
         lm.thrivingBlockDestroyed = false;
         lm.SetGameStatus(GameState::Map);

@@ -80,9 +80,11 @@ TEST(Switching, RejectedSwapSlidesBackInFourTenthsOfASecond) {
 
 TEST(Switching, TimedLevelCountsTheMoveButKeepsTheSeconds) {
     TestBoard board("1 0 1 1\n2 3 2 3\n", LevelText().Limit("1/60"));
+    board.lm().timeTickRoutine.Stop();  // only the swap may change the limit here
+    const int seconds = board.lm().Limit();
     Drag(board, 0, 0, 0.6f, 0);
     board.runner().RunSeconds(0.6);
-    EXPECT_EQ(board.lm().Limit(), 60);
+    EXPECT_EQ(board.lm().Limit(), seconds);
     EXPECT_EQ(board.lm().moveID, 1);
 }
 
