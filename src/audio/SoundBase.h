@@ -15,6 +15,7 @@ class SoundBase {
     std::vector<std::string> ItemMatch{"ItemMatch1", "ItemMatch2", "ItemMatch3"};
     std::string ItemWrongMatch = "ItemWrongMatch";
     std::string BoosterAppear = "BoosterAppear";
+    std::string Gratz1 = "Gratz1";
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);
