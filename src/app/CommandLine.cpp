@@ -5,6 +5,7 @@
 #include "app/Command.h"
 #include "app/LevelCheckCommand.h"
 #include "app/PlayCommand.h"
+#include "app/SimCommand.h"
 
 namespace lantaro {
 
@@ -16,6 +17,7 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  play [--level N] [--data DIR]  open a level and show its board (the default)\n"
     "  level check [--json] PATH...   check level files or directories of them\n"
+    "  sim --level PATH|N [...]       play a level headless with scripted swaps\n"
     "\n"
     "Options:\n"
     "  --help                         show this text\n";
@@ -30,6 +32,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
         CommandContext context{std::span<const std::string>(args).subspan(2), out, err};
         return RunLevelCheck(context);
+    }
+    if (!args.empty() && args[0] == "sim") {
+        CommandContext context{std::span<const std::string>(args).subspan(1), out, err};
+        return RunSim(context);
     }
     if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
         const std::size_t skip = !args.empty() && args[0] == "play" ? 1 : 0;
