@@ -66,8 +66,9 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, SimOp
                 return "--seed needs a whole number";
             }
         } else {
-            return hasValue || !flag.starts_with("--") ? "unknown option '" + flag + "'"
-                                                       : flag + " needs a value";
+            const bool takesValue = flag == "--level" || flag == "--pieces" || flag == "--moves" ||
+                                    flag == "--data" || flag == "--seed";
+            return takesValue ? flag + " needs a value" : "unknown option '" + flag + "'";
         }
     }
     if (options.level.empty()) {
