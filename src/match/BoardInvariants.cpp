@@ -13,7 +13,12 @@ namespace lantaro {
 namespace {
 
 std::string Where(const Square& square) {
-    return "(" + std::to_string(square.col) + ", " + std::to_string(square.row) + ")";
+    std::string text = "(";
+    text += std::to_string(square.col);
+    text += ", ";
+    text += std::to_string(square.row);
+    text += ")";
+    return text;
 }
 
 std::vector<const Item*> LivePieces(const LevelManager& manager) {
@@ -81,16 +86,22 @@ std::vector<std::string> CheckBoardInvariants(const LevelManager& manager) {
     }
     for (const Item* piece : LivePieces(manager)) {
         const Square* square = piece->square.get();
+        std::string fault;
         if (piece->destroying) {
-            faults.push_back("a piece is still being destroyed" +
-                             (square ? " on " + Where(*square) : std::string()));
+            fault = "a piece is still being destroyed";
         } else if (piece->falling) {
-            faults.push_back("a piece is still falling" +
-                             (square ? " to " + Where(*square) : std::string()));
+            fault = "a piece is still falling";
         } else if (!standsOn.contains(piece)) {
-            faults.push_back(square ? "a piece names " + Where(*square) + " but it holds another"
-                                    : std::string("a piece stands on no square"));
+            fault = "a piece stands on no square";
+        } else {
+            continue;
         }
+        if (square) {
+            fault += " (it names ";
+            fault += Where(*square);
+            fault += ")";
+        }
+        faults.push_back(std::move(fault));
     }
     CheckCounters(manager, faults);
     return faults;
