@@ -5,6 +5,7 @@
 #include "app/Command.h"
 #include "app/LevelCheckCommand.h"
 #include "app/PlayCommand.h"
+#include "app/SimCommand.h"
 
 namespace lantaro {
 
@@ -17,6 +18,7 @@ constexpr const char* kUsage =
     "  play [OPTIONS]                 open the game window at a level (the default);\n"
     "                                 see `lantaro play --help`\n"
     "  level check [--json] PATH...   check level files or directories of them\n"
+    "  sim --level PATH|N [...]       play a level headless with scripted swaps\n"
     "\n"
     "Options:\n"
     "  --help                         show this text\n";
@@ -35,6 +37,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                                      .err = err,
                                      .window = window};
         return RunLevelCheck(context);
+    }
+    if (!args.empty() && args[0] == "sim") {
+        const CommandContext context{.args = std::span<const std::string>(args).subspan(1),
+                                     .out = out,
+                                     .err = err,
+                                     .window = window};
+        return RunSim(context);
     }
     if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
         const std::size_t skip = !args.empty() && args[0] == "play" ? 1 : 0;

@@ -8,11 +8,6 @@
 
 namespace lantaro {
 
-void LevelManager::FallingDown() {
-    // The cascade arrives with falling and refill; until then an accepted swap keeps the board
-    // blocked.
-}
-
 Item* LevelManager::GetItemAt(Vec2 point) const {
     for (GameObject* object : world().scene().FindGameObjectsWithTag("Item")) {
         Item* piece = object->GetComponent<Item>();

@@ -172,13 +172,36 @@ class LevelManager : public Component, public LevelDefinition {
     bool onlyFalling = false;                  // lines count only pieces that are still dropping in
 
     // --- shapes and swaps ---
-    // The cascade after an accepted swap: destroys the groups, refills, repeats until still.
-    void FallingDown();
     // The piece whose touch box holds a world point, or null.
     Item* GetItemAt(Vec2 world) const;
     std::unique_ptr<CombineManager> combineManager;
     Handle<Item> lastDraggedItem;   // the piece the player moved in the last accepted swap
     Handle<Item> lastSwitchedItem;  // the other piece of that swap
+
+    // --- cascade: falling and refill ---
+    // The cascade after an accepted swap, a boost or a bomb sweep: destroys the groups, lets
+    // pieces fall and slide, refills, repeats until the board is still, then releases input.
+    // Asked while one runs, the running cascade makes one more pass instead.
+    void FallingDown();
+    // The cascade 0.2 seconds from now (after a board boost).
+    void FindMatchDelay();
+    void FindMatches() { FallingDown(); }
+    // The cascade once the pieces of a fresh board have landed.
+    void CheckFallingAtStart();
+    bool IsAllItemsFallDown() const;
+    bool IsAllDestoyFinished() const;
+    bool IsIngredientFalling() const;
+    // Ingredients on the bottom row leave the board at the next pass.
+    void CheckIngredient();
+    // The lowest square of every column that is not a hole.
+    std::vector<Square*> GetBottomRow() const;
+    void CheckItemsPositions();
+    // The piece of every square, row by row (null where none stands).
+    std::vector<Item*> GetItems() const;
+    bool IsCascadeRunning() const { return cascade_.IsRunning(); }
+    std::vector<std::vector<Handle<Item>>> combinedItems;  // groups of the current pass
+    std::vector<Handle<Item>> destroyAnyway;               // destroyed at the next pass
+    std::vector<Handle<GameObject>> gratzWords;            // praise captions of long cascades
 
     // --- scene data, set by the scene builder ---
     Handle<GameObject> GameField;
@@ -219,11 +242,19 @@ class LevelManager : public Component, public LevelDefinition {
     Routine TimeTick();
     Routine PreFailAnim();
     Routine PreWinAnimationsCor();
+    Routine FallingDownCor();
+    Routine FindMatchDelayCor();
+    Routine CheckFallingAtStartCor();
+    void EndCascade(int combo);
+    void RemoveStalePieces();
+    void ShowPraise();
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;
     int targetBlocks = 0;
     std::optional<LevelReadError> lastLoadError_;
+    RoutineHandle cascade_;
+    bool cascadeAgain_ = false;  // FallingDown was asked while the cascade ran
 };
 
 }  // namespace lantaro

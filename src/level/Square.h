@@ -47,6 +47,11 @@ class Square : public Component {
     // hit to solid and thriving neighbours.
     void DestroyBlock();
 
+    // One gravity step: the piece drops to the next square below that is not a hole, when that
+    // one takes pieces and is free. Only the board references move; the fall on screen follows.
+    void FallOut();
+    void FallInto() {}
+
     // A new piece on this square from the controller's piece template, or null on a hole. A
     // falling piece starts 3 units above and drops in once it has chosen its colour.
     Item* GenItem(bool falling = true);

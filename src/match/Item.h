@@ -98,6 +98,11 @@ class Item : public Component {
     // Moves the piece to its square; a drop of more than half a unit lands with `animate`
     // effects. Nothing when a fall is already under way.
     void StartFalling();
+    // Moves the piece onto `target` on the board: the old square lets go of it.
+    void CheckNeedToFall(Square& target);
+    // Slides the piece down-right, else down-left, into a free square that nothing can fall
+    // into from above; true when it moved.
+    bool GetNearEmptySquares();
 
     // --- neighbours used by the shape finder ---
     Item* GetLeftItem() const;
@@ -114,6 +119,7 @@ class Item : public Component {
     Routine Switching();
     Routine IdleAnim();
     Routine FallingCor(Handle<Square> target, bool animate);
+    bool SlideInto(Square* target);
     Routine SmoothDestroyCor();
     bool TrySpawnIngredient(bool onlyNONEType);
     void ApplyColorTemplate();

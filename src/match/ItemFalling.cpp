@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "audio/SoundBase.h"
+#include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/Item.h"
 #include "platform/Animation.h"
@@ -29,6 +30,41 @@ void Item::StartFalling() {
     if (!falling) {
         StartRoutine(FallingCor(square, true));
     }
+}
+
+void Item::CheckNeedToFall(Square& target) {
+    if (Square* old = square.get(); old && old->item.get() == this) {
+        old->item.Reset();
+    }
+    target.item = handle();
+    square = target.HandleOf(&target);
+}
+
+bool Item::SlideInto(Square* target) {
+    if (!target || !target->CanGoInto() || target->item || falling) {
+        return false;
+    }
+    CheckNeedToFall(*target);
+    StartFalling();
+    return true;
+}
+
+bool Item::GetNearEmptySquares() {
+    const LevelManager& lm = *LevelManager::THIS();
+    const Square* own = square.get();
+    if (!own) {
+        return false;
+    }
+    bool moved = false;
+    // Clamped lookups: in the last column "down-right" is the square straight below.
+    if (own->row < lm.maxRows - 1 && own->col < lm.maxCols) {
+        moved = SlideInto(lm.GetSquare(own->col + 1, own->row + 1, true));
+    }
+    own = square.get();
+    if (own->row < lm.maxRows - 1 && own->col > 0) {
+        moved = SlideInto(lm.GetSquare(own->col - 1, own->row + 1, true)) || moved;
+    }
+    return moved;
 }
 
 Routine Item::FallingCor(Handle<Square> target, bool animate) {

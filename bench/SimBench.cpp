@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/Simulation.h"
+#include "level/LevelManager.h"
+#include "platform/Random.h"
+
+namespace lantaro {
+namespace {
+
+std::string NineByNine() {
+    std::string text =
+        "MODE 0\nSIZE 9/9\nLIMIT 0/1000000\nCOLOR LIMIT 5\nSTARS 100/200/300\n"
+        "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
+    for (int row = 0; row < 9; ++row) {
+        text += "11 11 11 11 11 11 11 11 11\n";
+    }
+    return text;
+}
+
+// Swaps of random neighbours, each with its whole cascade in virtual time.
+void BM_SimulatedMoves(benchmark::State& state) {
+    Simulation sim(NineByNine(), 1, 42);
+    if (sim.Open(nullptr)) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    Random choose(7);
+    std::int64_t accepted = 0;
+    for (auto _ : state) {
+        const bool taken = sim.Play({.col = choose.Range(0, 9),
+                                     .row = choose.Range(0, 9),
+                                     .dir = "LRUD"[choose.Range(0, 4)]});
+        accepted += taken ? 1 : 0;
+    }
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["accepted"] = static_cast<double>(accepted);
+}
+BENCHMARK(BM_SimulatedMoves)->Unit(benchmark::kMillisecond);
+
+void BM_GetCombineFullBoard(benchmark::State& state) {
+    Simulation sim(NineByNine(), 1, 42);
+    if (sim.Open(nullptr)) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sim.manager().combineManager->GetCombine());
+    }
+}
+BENCHMARK(BM_GetCombineFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_GetMatchesFullBoard(benchmark::State& state) {
+    Simulation sim(NineByNine(), 1, 42);
+    if (sim.Open(nullptr)) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sim.manager().GetMatches());
+    }
+}
+BENCHMARK(BM_GetMatchesFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lantaro

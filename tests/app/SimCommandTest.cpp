@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+#include "app/CommandLine.h"
+
+namespace lantaro {
+namespace {
+
+const std::string kFixtures = std::string(LANTARO_FIXTURES) + "/sim/";
+const std::string kLevel = kFixtures + "small.txt";  // 4x4, a solid at (1, 1), 5 moves
+// Dragging (1, 2) down makes the row 2 2 2 1; dragging (0, 0) right makes no line.
+const std::string kPieces = kFixtures + "small_pieces.txt";
+
+struct SimRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+SimRun Sim(std::vector<std::string> args) {
+    args.insert(args.begin(), "sim");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(SimCommand, JsonReportsEveryMoveAndTheEndState) {
+    const SimRun run =
+        Sim({"--level", kLevel, "--pieces", kPieces, "--moves", "0,0,R 1,2,D 9,9,L", "--json"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const auto report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["state"], "Playing");
+    EXPECT_EQ(report["limit"], 4);
+    EXPECT_EQ(report["moveID"], 1);
+    EXPECT_EQ(report["targetBlocks"], 0);
+    EXPECT_EQ(report["ingrCountTarget"], nlohmann::json::array({0, 0}));
+    ASSERT_EQ(report["moves"].size(), 3u);
+    const bool accepted[] = {false, true, false};
+    int score = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(report["moves"][i]["accepted"], accepted[i]) << i;
+        EXPECT_GE(report["moves"][i]["score"].get<int>(), score) << i;
+        score = report["moves"][i]["score"];
+    }
+    EXPECT_EQ(report["moves"][1]["move"], "1,2,D");
+    EXPECT_EQ(report["score"], score);
+    ASSERT_EQ(report["board"].size(), 4u);
+    EXPECT_EQ(report["board"][1].get<std::string>().substr(2, 1), ".") << "the solid";
+    EXPECT_EQ(report["squares"],
+              nlohmann::json::array({"1 1 1 1", "1 4 1 1", "1 1 1 1", "1 1 1 1"}));
+}
+
+TEST(SimCommand, ThePiecesFileIsTheStartingBoard) {
+    const SimRun run = Sim({"--level", kLevel, "--pieces", kPieces, "--json"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["board"],
+              nlohmann::json::array({"0 1 2 3", "1 . 3 0", "2 0 2 1", "0 2 1 3"}));
+}
+
+TEST(SimCommand, SameInputSameOutput) {
+    const std::vector<std::string> args = {
+        "--level", "2", "--data",  LANTARO_DATA,
+        "--seed",  "5", "--moves", "0,0,R 3,3,D 4,4,U 2,5,L 6,1,U 5,5,R"};
+    const SimRun first = Sim(args);
+    const SimRun second = Sim(args);
+    ASSERT_EQ(first.code, kExitOk) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("Move 6 5,5,R: "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("State: Playing"), std::string::npos) << first.out;
+}
+
+struct BadInput {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    const char* says;
+};
+
+class SimCommandRefuses : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(SimCommandRefuses, WithAClearMessage) {
+    const SimRun run = Sim(GetParam().args);
+    EXPECT_EQ(run.code, GetParam().code);
+    EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SimCommandRefuses,
+    ::testing::Values(
+        BadInput{"UnknownFlag", {"--level", kLevel, "--fast"}, kExitUsage, "unknown option"},
+        BadInput{"NoLevel", {"--json"}, kExitUsage, "--level is required"},
+        BadInput{"FlagWithoutValue", {"--level"}, kExitUsage, "--level needs a value"},
+        BadInput{"BadSeed", {"--level", kLevel, "--seed", "x1"}, kExitUsage, "--seed"},
+        BadInput{"BadDirection", {"--level", kLevel, "--moves", "1,2,X"}, kExitUsage, "'1,2,X'"},
+        BadInput{
+            "MoveWithoutRow", {"--level", kLevel, "--moves", "0,0,R 1,D"}, kExitUsage, "move 2"},
+        BadInput{"NegativeColumn", {"--level", kLevel, "--moves", "-1,0,R"}, kExitUsage, "move 1"},
+        BadInput{"UnreadableLevel",
+                 {"--level", kFixtures + "missing.txt"},
+                 kExitFailure,
+                 "cannot read level file"},
+        BadInput{"LevelNumberNotThere",
+                 {"--level", "999", "--data", LANTARO_DATA},
+                 kExitFailure,
+                 "cannot read level file"},
+        BadInput{"BrokenLevel",
+                 {"--level", std::string(LANTARO_FIXTURES) + "/levels/bad_cell.txt"},
+                 kExitFailure,
+                 "line "},
+        BadInput{"RaggedPieces",
+                 {"--level", kLevel, "--pieces", kFixtures + "ragged_pieces.txt"},
+                 kExitFailure,
+                 "line 2"},
+        BadInput{"PiecesOfAnotherSize",
+                 {"--level", kLevel, "--pieces", kFixtures + "short_pieces.txt"},
+                 kExitFailure,
+                 "the pieces are 4x2, the board 4x4"},
+        BadInput{"PieceOnASolid",
+                 {"--level", kLevel, "--pieces", kFixtures + "solid_piece.txt"},
+                 kExitFailure,
+                 "no piece can stand at column 1, row 1"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace lantaro
