@@ -15,6 +15,10 @@ class SoundBase {
     std::vector<std::string> ItemMatch{"ItemMatch1", "ItemMatch2", "ItemMatch3"};
     std::string ItemWrongMatch = "ItemWrongMatch";
     std::string BoosterAppear = "BoosterAppear";
+    std::string BoosterStripesUsed = "BoosterStripesUsed";
+    std::string BoosterBombUsed = "BoosterBombUsed";
+    std::string BoosterKnitballUsed = "BoosterKnitballUsed";
+    std::string Star1 = "Star1";
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);

@@ -12,6 +12,7 @@
 #include "level/SpritePerLevel.h"
 #include "match/CombineManager.h"
 #include "match/FindSeparating.h"
+#include "match/ItemsTypes.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
@@ -22,6 +23,7 @@ namespace lantaro {
 
 class GameObject;
 class Item;
+class ScreenShake;
 class Square;
 
 // The level controller: the game state and its transitions, the preparation of a level from
@@ -181,6 +183,40 @@ class LevelManager : public Component, public LevelDefinition {
     std::string outline3;
     int ShowRateEvery = 0;  // the rating request's interval in level starts; 0 or less: never
 
+    // --- destruction and special effects (LevelBoardQueries.cpp, LevelSpecialEffects.cpp,
+    // LevelRandomItems.cpp, LevelScore.cpp, LevelCollect.cpp) ---
+    std::vector<Handle<Item>> destroyAnyway;  // destroyed at the next cascade pass
+    Handle<ScreenShake> screenShake;          // may be absent: effects then do not shake
+    bool showPopupScores = true;
+    Template popupScore;  // the floating score label, with a TextLabel
+    std::vector<Color> scoresColors;
+    std::vector<Color> scoresColorsOutline;
+
+    // The pieces of a row or column (clamped to the board) in board order; null entries for
+    // squares without a piece.
+    std::vector<Handle<Item>> GetRow(int row) const;
+    std::vector<Handle<Item>> GetColumn(int col) const;
+    // The squares of a row or column holding a solid or thriving block.
+    std::vector<Square*> GetRowSquaresObstacles(int row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+    // The pieces of the 3 x 3 block around a square, row by row from above; clamped to the
+    // board, so an edge square is listed more than once.
+    std::vector<Handle<Item>> GetItemsAround(const Square& square) const;
+    // Every special piece, colour bomb and ingredient.
+    std::vector<Handle<Item>> GetAllExtaItems() const;
+    // Up to `count` distinct plain pieces, drawn at random; none left enters the bonus show.
+    std::vector<Handle<Item>> GetRandomItems(int count);
+    // Every piece of colour p becomes kind k (striped: each draws its own direction); with
+    // NONE they are queued in destroyAnyway instead.
+    void SetTypeByColor(int p, ItemsTypes k);
+    // Two colour bombs: the board is swept column by column outwards from `col`.
+    void DestroyDoubleBomb(int col);
+    // The stripe flash over a striped piece's line, and the camera shake along it.
+    void StrippedShow(GameObject& item, bool horizontal);
+    // A collected piece's or block's copy flies to its goal display; the count drops on landing.
+    void StartAnimateIngredient(GameObject& copy, int slot);
+    void CheckWinLose();
+
   protected:
     void OnCreate() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
@@ -193,6 +229,9 @@ class LevelManager : public Component, public LevelDefinition {
     Routine ShowMenuPlayAfter(float delay);
     void ReGenLevel();
     Routine RegenMatches(bool onlyFalling);
+    Routine DoubleBombSweep(int firstCol, int step, bool startsCascade);
+    Routine AnimateIngredient(Handle<GameObject> copy, int slot);
+    GameObject& MakeFlyingCopy(const GameObject& original, const std::string& picture, float scale);
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;

@@ -68,13 +68,4 @@ std::string LevelManager::GetIngredientSpriteForLevel(int slot, int level) const
     return {};
 }
 
-void LevelManager::PopupScore(int value, Vec3, int) {
-    // The floating label, the stars and the star bar join when the level rules are in.
-    SetScore(Score() + value);
-}
-
-void LevelManager::CheckCollectedTarget(GameObject&) {
-    // Collection flights to the goal display are the match engine's; they land here later.
-}
-
 }  // namespace lantaro

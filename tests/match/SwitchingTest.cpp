@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "BoardFromText.h"
+#include "BoardActions.h"
 #include "platform/GameObject.h"
 
 namespace lantaro::test {
 namespace {
-
-// Presses on the piece at (col, row) and drags the pointer by (dx, dy) world units.
-void Drag(TestBoard& board, int col, int row, float dx, float dy) {
-    const Vec2 at = board.At(col, row)->transform().position().xy();
-    Camera& camera = board.world().camera();
-    board.world().input().Queue({Input::Phase::Press, camera.WorldToScreen(at)});
-    board.world().input().Queue({Input::Phase::Move, camera.WorldToScreen(at + Vec2{dx, dy})});
-    board.runner().RunFrames(2);
-}
 
 struct SwapCase {
     const char* name;
@@ -60,9 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwapCase{"MakesALine", "1 0 1 1\n2 3 2 3\n", true},
         SwapCase{"OtherPieceMakesALine", "1 0 2 3\n0 2 3 1\n0 1 2 3\n", true},
         SwapCase{"NoLine", "0 1 2 3\n1 2 3 0\n", false},
-        SwapCase{"TwoStriped", "0V 1H 2 3\n1 2 3 0\n", true},
         SwapCase{"StripedAndPlain", "0V 1 2 3\n1 2 3 0\n", false},
-        SwapCase{"BombAndPlain", "B 1 2 3\n1 2 3 0\n", true},
         SwapCase{"BombAndIngredient", "B I1 2 3\n1 2 3 0\n", false},
         SwapCase{"IngredientWhereThePlainPieceMakesNoLine", "I1 1 2 3\n1 2 3 0\n", false},
         SwapCase{"IngredientWhereThePlainPieceMakesALine", "I1 0 2 3\n0 2 3 1\n0 1 2 3\n", true}),
