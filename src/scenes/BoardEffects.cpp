@@ -42,7 +42,9 @@ Template FadingEffect(std::string name, float length, float grownScale,
             }
             auto& animation = object.AddComponent<Animation>();
             animation.AddClip("play", std::move(clip));
+            // Plays as made, and again each time the pool hands it out.
             animation.playOnEnable = "play";
+            animation.Play("play");
         }};
 }
 
