@@ -21,6 +21,9 @@ class SoundBase {
     std::string BannerLevelFailed = "BannerLevelFailed";
     std::string Gratz1 = "Gratz1";
     std::vector<std::string> Stars{"Star1", "Star2", "Star3"};
+    std::string BoosterStripesUsed = "BoosterStripesUsed";
+    std::string BoosterBombUsed = "BoosterBombUsed";
+    std::string BoosterKnitballUsed = "BoosterKnitballUsed";
     bool soundOn = true;
 
     void PlayOneShot(const std::string& clip);

@@ -12,6 +12,7 @@
 #include "level/SpritePerLevel.h"
 #include "match/CombineManager.h"
 #include "match/FindSeparating.h"
+#include "match/ItemsTypes.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
@@ -22,6 +23,7 @@ namespace lantaro {
 
 class GameObject;
 class Item;
+class ScreenShake;
 class Square;
 
 // The level controller: the game state and its transitions, the preparation of a level from
@@ -158,9 +160,6 @@ class LevelManager : public Component, public LevelDefinition {
     // --- dead boards ---
     // The board has no move: a banner, then a reshuffle of the plain pieces (only in play).
     void NoMatches();
-    // Up to `count` distinct plain pieces drawn at random (all of them, in random order, when
-    // fewer stand on the board). With none at all the level goes on to its end show.
-    std::vector<Item*> GetRandomItems(int count);
 
     // --- lines ---
     // Every line of at least `matches` pieces on the board, column by column; also kept in
@@ -200,7 +199,6 @@ class LevelManager : public Component, public LevelDefinition {
     std::vector<Item*> GetItems() const;
     bool IsCascadeRunning() const { return cascade_.IsRunning(); }
     std::vector<std::vector<Handle<Item>>> combinedItems;  // groups of the current pass
-    std::vector<Handle<Item>> destroyAnyway;               // destroyed at the next pass
     std::vector<Handle<GameObject>> gratzWords;            // praise captions of long cascades
 
     // --- scene data, set by the scene builder ---
@@ -226,6 +224,39 @@ class LevelManager : public Component, public LevelDefinition {
     std::string outline3;
     int ShowRateEvery = 0;  // the rating request's interval in level starts; 0 or less: never
 
+    // --- destruction and special effects (LevelBoardQueries.cpp, LevelSpecialEffects.cpp,
+    // LevelRandomItems.cpp, LevelScore.cpp, LevelCollect.cpp) ---
+    std::vector<Handle<Item>> destroyAnyway;  // destroyed at the next cascade pass
+    Handle<ScreenShake> screenShake;          // may be absent: effects then do not shake
+    bool showPopupScores = true;
+    Template popupScore;  // the floating score label, with a TextLabel
+    std::vector<Color> scoresColors;
+    std::vector<Color> scoresColorsOutline;
+
+    // The pieces of a row or column (clamped to the board) in board order; null entries for
+    // squares without a piece.
+    std::vector<Handle<Item>> GetRow(int row) const;
+    std::vector<Handle<Item>> GetColumn(int col) const;
+    // The squares of a row or column holding a solid or thriving block.
+    std::vector<Square*> GetRowSquaresObstacles(int row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+    // The pieces of the 3 x 3 block around a square, row by row from above; clamped to the
+    // board, so an edge square is listed more than once.
+    std::vector<Handle<Item>> GetItemsAround(const Square& square) const;
+    // Every special piece, colour bomb and ingredient.
+    std::vector<Handle<Item>> GetAllExtaItems() const;
+    // Up to `count` distinct plain pieces, drawn at random; none left enters the bonus show.
+    std::vector<Handle<Item>> GetRandomItems(int count);
+    // Every piece of colour p becomes kind k (striped: each draws its own direction); with
+    // NONE they are queued in destroyAnyway instead.
+    void SetTypeByColor(int p, ItemsTypes k);
+    // Two colour bombs: the board is swept column by column outwards from `col`.
+    void DestroyDoubleBomb(int col);
+    // The stripe flash over a striped piece's line, and the camera shake along it.
+    void StrippedShow(GameObject& item, bool horizontal);
+    // A collected piece's or block's copy flies to its goal display; the count drops on landing.
+    void StartAnimateIngredient(GameObject& copy, int slot);
+
   protected:
     void OnCreate() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
@@ -248,6 +279,9 @@ class LevelManager : public Component, public LevelDefinition {
     void EndCascade(int combo);
     void RemoveStalePieces();
     void ShowPraise();
+    Routine DoubleBombSweep(int firstCol, int step, bool startsCascade);
+    Routine AnimateIngredient(Handle<GameObject> copy, int slot);
+    GameObject& MakeFlyingCopy(const GameObject& original, const std::string& picture, float scale);
 
     GameState GameStatus = GameState::Map;
     bool dragBlocked = false;

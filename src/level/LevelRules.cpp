@@ -156,10 +156,7 @@ Routine LevelManager::PreWinAnimationsCor() {
 
     // Leftover moves (or, in a time level, eight pieces) become specials one by one.
     const int count = limitType == LIMIT::MOVES ? limit : 8;
-    std::vector<Handle<Item>> chosen;
-    for (Item* piece : GetRandomItems(count)) {
-        chosen.push_back(piece->handle());
-    }
+    const std::vector<Handle<Item>> chosen = GetRandomItems(count);
     static constexpr ItemsTypes kKinds[] = {ItemsTypes::VERTICAL_STRIPPED,
                                             ItemsTypes::HORIZONTAL_STRIPPED, ItemsTypes::PACKAGE};
     for (const Handle<Item>& handle : chosen) {

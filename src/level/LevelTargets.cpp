@@ -68,15 +68,4 @@ std::string LevelManager::GetIngredientSpriteForLevel(int slot, int level) const
     return {};
 }
 
-void LevelManager::PopupScore(int value, Vec3, int) {
-    // The floating label joins with the board effects.
-    SetScore(Score() + value);
-    UpdateBar();
-    CheckStars();
-}
-
-void LevelManager::CheckCollectedTarget(GameObject&) {
-    // Collection flights to the goal display are the match engine's; they land here later.
-}
-
 }  // namespace lantaro

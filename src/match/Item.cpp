@@ -52,7 +52,8 @@ void Item::Start() {
         debugType = nextType;
         nextType = ItemsTypes::NONE;
         if (Square* s = square.get()) {
-            transform().SetPosition(s->transform().position());
+            // Placed, not dropped: like every piece it stands in front of its square.
+            transform().SetPosition(s->transform().position() - Vec3{0, 0, 0.2f});
         }
         falling = false;
     } else if (lm.limitType == LIMIT::TIME && world().random().Range(0, 28) == 1) {

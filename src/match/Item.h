@@ -77,13 +77,18 @@ class Item : public Component {
     void SmoothDestroy();
 
     // --- destruction ---
-    // Takes the piece off the board with its effects; a second call does nothing.
+    // Takes the piece off the board with its effects; a second call does nothing. The piece
+    // leaves its square at once and its object once its destroy animation has ended (or, should
+    // the animation never report its end, after a bounded wait).
     void DestroyItem(bool showScore, bool explEffect);
+    void PlayDestroyAnimation(const std::string& trigger);
 
     // --- effects of special pieces, set off by swaps and destruction ---
     void CheckChocoBomb(Item& item1, Item& item2);
     void DestroyHorizontal();
     void DestroyVertical();
+    void DestroyPackage();
+    void DestroyColor(int p);
     void CheckPackageAndStripped(Item& item1, Item& item2);
     void CheckPackageAndPackage(Item& item1, Item& item2);
 
@@ -121,6 +126,10 @@ class Item : public Component {
     Routine FallingCor(Handle<Square> target, bool animate);
     bool SlideInto(Square* target);
     Routine SmoothDestroyCor();
+    Routine DestroyCor(bool showScore, bool explEffect);
+    void WaitedTooLong();
+    void DestroyLine(bool horizontal);
+    void BearNextType();
     bool TrySpawnIngredient(bool onlyNONEType);
     void ApplyColorTemplate();
 

@@ -63,6 +63,17 @@ bool Animation::Play(std::string_view name) {
     return true;
 }
 
+const AnimationClip* Animation::FindClip(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void Animation::OnEnable() {
+    if (!playOnEnable.empty()) {
+        Play(playOnEnable);
+    }
+}
+
 void Animation::SetTrigger(std::string_view trigger) {
     if (auto it = triggers_.find(trigger); it != triggers_.end()) {
         Play(it->second);

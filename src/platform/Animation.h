@@ -48,6 +48,10 @@ struct AnimationClip {
 // a one-shot clip fires on the frame the clip ends. Alpha drives the object's sprite colour.
 class Animation : public Component {
   public:
+    // A clip started from its beginning whenever the object is switched on, as pooled effects
+    // need; empty for none.
+    std::string playOnEnable;
+
     void AddClip(std::string name, AnimationClip clip);
     void MapTrigger(std::string trigger, std::string clip);
 
@@ -56,11 +60,15 @@ class Animation : public Component {
     void SetTrigger(std::string_view trigger);
     void Stop();
 
+    // The clip of that name, or null.
+    const AnimationClip* FindClip(std::string_view name) const;
+
     bool isPlaying() const { return !playing_.empty(); }
     const std::string& playingClip() const { return playing_; }
     float playTime() const { return time_; }
 
   protected:
+    void OnEnable() override;
     void Update() override;
 
   private:

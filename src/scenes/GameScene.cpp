@@ -8,13 +8,16 @@
 #include "match/Item.h"
 #include "match/ItemAnimEvents.h"
 #include "match/ItemClips.h"
+#include "match/ScreenShake.h"
 #include "platform/Animation.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
+#include "scenes/BoardEffects.h"
 
 namespace lantaro {
 
@@ -69,10 +72,34 @@ Template PieceTemplate() {
                     }};
 }
 
+// The time bonus badge; once its piece is destroyed it rises and fades on its own.
+Template TimeBonusTemplate() {
+    return Template{"5sec", [](GameObject& object) {
+                        object.AddComponent<SpriteRenderer>("time_bonus", 6);
+                        AnimationClip fly;
+                        fly.curves.push_back({AnimatedProperty::LocalY, {{0, 0}, {1, 2}}});
+                        fly.curves.push_back({AnimatedProperty::Alpha, {{0, 1}, {1, 0}}});
+                        object.AddComponent<Animation>().AddClip("5secfly", std::move(fly));
+                    }};
+}
+
+Template ScoreLabelTemplate() {
+    return Template{"PopupScore",
+                    [](GameObject& object) { object.AddComponent<TextLabel>().sortingOrder = 10; }};
+}
+
+// Score label colours by piece colour, matching the pieces' art.
+const std::vector<Color> kScoreColors{{0.95f, 0.25f, 0.25f, 1}, {0.25f, 0.6f, 0.95f, 1},
+                                      {0.3f, 0.85f, 0.35f, 1},  {0.98f, 0.85f, 0.2f, 1},
+                                      {0.7f, 0.4f, 0.9f, 1},    {0.98f, 0.55f, 0.15f, 1}};
+const std::vector<Color> kScoreOutlines{{0.4f, 0.05f, 0.05f, 1}, {0.05f, 0.15f, 0.4f, 1},
+                                        {0.05f, 0.3f, 0.1f, 1},  {0.45f, 0.35f, 0.0f, 1},
+                                        {0.25f, 0.1f, 0.35f, 1}, {0.45f, 0.2f, 0.0f, 1}};
+
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
-    templates.Register("Prefabs/5sec", SpriteTemplate("5sec", "time_bonus", 6));
+    templates.Register("Prefabs/5sec", TimeBonusTemplate());
 }
 
 }  // namespace
@@ -92,6 +119,7 @@ LevelManager& BuildGameScene(World& world) {
     field.AddComponent<GameFieldAnim>();
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
+    Child(scene, canvas, "CanvasScore");
     Popup(scene, canvas, "PrePlay");
     Popup(scene, canvas, "NoMoreMatches");
     for (const char* banner : {"FailedLabel", "CompleteLabel", "PreCompleteBanner"}) {
@@ -119,8 +147,11 @@ LevelManager& BuildGameScene(World& world) {
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
     popups.rate = Popup(scene, global, "Rate").handle();
 
+    BuildMatch3Pool(scene);
+
     GameObject& controller = scene.CreateObject("LevelManager");
     controller.AddComponent<MapCamera>();
+    ScreenShake& shake = controller.AddComponent<ScreenShake>();
     return controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();
@@ -146,6 +177,10 @@ LevelManager& BuildGameScene(World& world) {
         lm.outline2 = "outline_inner_corner";
         lm.outline3 = "outline_outer_corner";
         lm.itemTemplate = PieceTemplate();
+        lm.screenShake = shake.HandleOf(&shake);
+        lm.popupScore = ScoreLabelTemplate();
+        lm.scoresColors = kScoreColors;
+        lm.scoresColorsOutline = kScoreOutlines;
         lm.ingredientsPerLevel = {
             {.minLevel = 1, .maxLevel = 1'000'000, .sprites = {"ingredient_1", "ingredient_2"}}};
     });

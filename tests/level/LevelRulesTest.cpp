@@ -129,5 +129,25 @@ TEST_F(LevelRulesTest, SecondsCountFromTheStartOfPlayAndStopWhilePaused) {
     EXPECT_EQ(lm.Limit(), 16) << "the check that ends the counter counts nothing";
 }
 
+TEST_F(LevelRulesTest, WonMovesLevelTurnsTheMovesLeftIntoSpecialsThenWins) {
+    StartLevel(LevelText(3, 3, kBoard, 0));
+    int specialsMade = 0;
+    Subscription moves = LevelManager::LimitChangeEvent().Subscribe([&](int) { ++specialsMade; });
+    LevelManager::SetScore(150);
+    lm.SetLimit(0);
+    specialsMade = 0;
+    lm.SetLimit(4);
+    specialsMade = 0;
+    lm.win = true;
+    lm.SetGameStatus(GameState::PreWinAnimations);
+    run.RunSeconds(1.1);
+    EXPECT_TRUE(Shown("CompleteLabel"));
+    ASSERT_TRUE(RunUntilState(GameState::Win, 40));
+    EXPECT_EQ(specialsMade, 4);
+    EXPECT_EQ(lm.Limit(), 0);
+    EXPECT_EQ(GamePlayerPrefsData::Instance().GetStarCount(1), lm.stars);
+    EXPECT_EQ(audio().music, "MusicLevelCompleted");
+}
+
 }  // namespace
 }  // namespace lantaro

@@ -102,12 +102,12 @@ TEST(RandomItems, DrawsDistinctPlainPiecesAndEndsTheLevelWhenNoneIsLeft) {
     TestBoard board("0 1V 2\n1 B 0\n", LevelText().Colours(3));
     LevelManager& lm = board.lm();
     EXPECT_TRUE(lm.GetRandomItems(0).empty());
-    const std::vector<Item*> two = lm.GetRandomItems(2);
+    const std::vector<Handle<Item>> two = lm.GetRandomItems(2);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_NE(two[0], two[1]);
-    const std::vector<Item*> all = lm.GetRandomItems(10);
+    const std::vector<Handle<Item>> all = lm.GetRandomItems(10);
     EXPECT_EQ(all.size(), 4u) << "all the plain pieces, none of the special ones";
-    for (Item* piece : all) {
+    for (const Handle<Item>& piece : all) {
         EXPECT_EQ(piece->currentType, ItemsTypes::NONE);
     }
     EXPECT_EQ(lm.gameStatus(), GameState::Playing);
