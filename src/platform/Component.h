@@ -39,8 +39,11 @@ class Component {
     void StopAllRoutines();
     std::size_t runningRoutineCount() const;
 
+    // A weak handle to this component, typed as the caller's own class.
     template <class T>
-    Handle<T> HandleOf(T* self) const;
+    Handle<T> HandleOf(T* self) const {
+        return Handle<T>(ownerTable_, ownerId_, self);
+    }
 
     // The exact type it was added as, so a pass over the scene's components can pick one kind
     // without a dynamic_cast.
@@ -61,6 +64,8 @@ class Component {
     friend class Scene;
 
     GameObject* owner_ = nullptr;
+    const ObjectTable* ownerTable_ = nullptr;  // kept here so handles need no GameObject
+    ObjectId ownerId_;
     std::type_index type_ = typeid(void);
     bool enabled_ = true;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -110,6 +110,8 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
     Component& c = *component;
     c.owner_ = this;
+    c.ownerTable_ = &scene_.table();
+    c.ownerId_ = id_;
     c.type_ = type;
     components_.push_back(std::move(component));
     scene_.Register(c);

@@ -112,9 +112,4 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T>
-Handle<T> Component::HandleOf(T* self) const {
-    return Handle<T>(&owner_->scene().table(), owner_->id(), self);
-}
-
 }  // namespace lantaro
