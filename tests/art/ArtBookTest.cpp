@@ -86,7 +86,8 @@ class ArtOverrideTest : public ::testing::Test {
   protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
-        ("lantaro_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("lantaro_art_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Log log;
     LogCapture capture{log};
 

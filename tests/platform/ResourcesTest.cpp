@@ -13,7 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ResourcesTest : ::testing::Test {
-    fs::path base = fs::path(::testing::TempDir()) / "lantaro-resources";
+    // One folder per test: the test runner runs tests of this suite in parallel processes.
+    fs::path base = fs::path(::testing::TempDir()) /
+                    ("lantaro-resources-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path data = base / "data";
     Resources resources{data};
 
