@@ -9,13 +9,6 @@
 namespace lantaro::test {
 namespace {
 
-constexpr const char* kDiagonal5 =
-    "0 1 2 3 4\n"
-    "1 2 3 4 0\n"
-    "2 3 4 0 1\n"
-    "3 4 0 1 2\n"
-    "4 0 1 2 3\n";
-
 GameObject* ScoreLabel(World& world) {
     GameObject* canvas = world.scene().Find("CanvasScore");
     return canvas && !canvas->children().empty() ? canvas->children().back() : nullptr;

@@ -15,6 +15,14 @@
 
 namespace lantaro::test {
 
+// A 5 x 5 board with no line of three anywhere and every colour five times.
+inline constexpr const char* kDiagonal5 =
+    "0 1 2 3 4\n"
+    "1 2 3 4 0\n"
+    "2 3 4 0 1\n"
+    "3 4 0 1 2\n"
+    "4 0 1 2 3\n";
+
 // The lines of a level file around a board of plain squares (or the given cell rows), set up
 // by chained calls: LevelText().Size(6, 6).Colours(3).
 struct LevelText {

@@ -12,13 +12,6 @@
 namespace lantaro::test {
 namespace {
 
-constexpr const char* kDiagonal5 =
-    "0 1 2 3 4\n"
-    "1 2 3 4 0\n"
-    "2 3 4 0 1\n"
-    "3 4 0 1 2\n"
-    "4 0 1 2 3\n";
-
 int CountOf(const std::vector<std::string>& effects, std::string_view clip) {
     return static_cast<int>(std::count(effects.begin(), effects.end(), clip));
 }

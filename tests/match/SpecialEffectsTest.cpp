@@ -8,14 +8,6 @@
 namespace lantaro::test {
 namespace {
 
-// No line of three anywhere; every colour five times.
-constexpr const char* kDiagonal5 =
-    "0 1 2 3 4\n"
-    "1 2 3 4 0\n"
-    "2 3 4 0 1\n"
-    "3 4 0 1 2\n"
-    "4 0 1 2 3\n";
-
 // --- a special piece destroyed on its own ---
 
 struct BlastCase {
