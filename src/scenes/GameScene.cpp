@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include "audio/MusicBase.h"
+#include "audio/SoundBase.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -9,6 +11,7 @@
 #include "match/ItemAnimEvents.h"
 #include "match/ItemClips.h"
 #include "platform/Animation.h"
+#include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -69,6 +72,21 @@ Template PieceTemplate() {
                     }};
 }
 
+constexpr float kMusicVolume = 0.6f;  // under the effects, which play at full volume
+
+// The two players live on objects of their own, so their fades have an owner for their routines.
+void AddAudioPlayers(Scene& scene) {
+    GameObject& music = scene.CreateObject("Music");
+    music.AddComponentWith<AudioSource>([](AudioSource& player) {
+        player.SetVolume(kMusicVolume);
+        player.loop = true;
+    });
+    music.AddComponent<MusicBase>();
+    GameObject& sound = scene.CreateObject("Sound");
+    sound.AddComponent<AudioSource>();
+    sound.AddComponent<SoundBase>();
+}
+
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
@@ -80,6 +98,7 @@ void RegisterTemplates(Templates& templates) {
 LevelManager& BuildGameScene(World& world) {
     Scene& scene = world.scene();
     RegisterTemplates(world.templates());
+    AddAudioPlayers(scene);
 
     GameObject& map = scene.CreateObject("LevelsMap");
     scene.CreateObject("AI").AddComponent<AI>();
