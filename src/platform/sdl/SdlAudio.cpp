@@ -24,7 +24,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Sounds sounds, Log& log) {
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // the music's: effects never take it
-    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(sounds)));
+    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(sounds), log));
 }
 
 SdlAudio::~SdlAudio() {
@@ -47,6 +47,9 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
                 ? nullptr
                 : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
                                  1);
+        if (!bytes.empty() && !chunk) {
+            log_.Warning("Audio: cannot decode the clip " + clip + " (" + Mix_GetError() + ")");
+        }
         found = chunks_.emplace(clip, chunk).first;
     }
     return found->second;

@@ -39,13 +39,14 @@ class SdlAudio final : public AudioOutput {
     void StopMusic() override;
 
   private:
-    explicit SdlAudio(Sounds sounds) : sounds_(std::move(sounds)) {}
+    SdlAudio(Sounds sounds, Log& log) : sounds_(std::move(sounds)), log_(log) {}
     static constexpr int kChannels = 24;
     static constexpr int kMusicChannel = 0;
 
     Mix_Chunk* Chunk(const std::string& clip);
 
     Sounds sounds_;
+    Log& log_;
     std::map<std::string, Mix_Chunk*> chunks_;
 };
 
