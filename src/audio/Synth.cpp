@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace lantaro {
 
@@ -33,10 +34,11 @@ float WaveAt(Wave wave, float cycles, std::uint32_t index) {
     return 0;
 }
 
+// The shape without the pluck's decay, which Render carries as a running product.
 float EnvelopeAt(Envelope envelope, float t, float length) {
     const float release = std::clamp((length - t) / 0.01f, 0.0f, 1.0f);  // no click at the end
     if (envelope == Envelope::Pluck) {
-        return std::min(1.0f, t / 0.004f) * std::exp(-4.0f * t / length) * release;
+        return std::min(1.0f, t / 0.004f) * release;
     }
     const float swell = std::min(1.0f, t / std::min(0.08f, length / 3));
     const float fade = std::clamp((length - t) / std::min(0.15f, length / 3), 0.0f, 1.0f);
@@ -55,7 +57,12 @@ void Render(const Tone& tone, std::span<float> samples, bool wrap) {
     }
     const auto first = static_cast<std::size_t>(tone.start * kSampleRate);
     const auto count = static_cast<std::size_t>(tone.length * kSampleRate);
-    const float rate = std::log(tone.glide) / tone.length;  // exponential glide: even in pitch
+    // Exponential glide and decay as per-sample factors: even in pitch, and no exp per sample.
+    const float glideStep = std::exp(std::log(tone.glide) / tone.length / kSampleRate);
+    const float decayStep =
+        tone.envelope == Envelope::Pluck ? std::exp(-4.0f / tone.length / kSampleRate) : 1.0f;
+    float frequency = tone.frequency;
+    float decay = 1;
     float cycles = 0;
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t at = first + i;
@@ -66,10 +73,11 @@ void Render(const Tone& tone, std::span<float> samples, bool wrap) {
             at %= samples.size();
         }
         const float t = static_cast<float>(i) / kSampleRate;
-        const float frequency = tone.frequency * std::exp(rate * t);
-        samples[at] += tone.gain * EnvelopeAt(tone.envelope, t, tone.length) *
+        samples[at] += tone.gain * decay * EnvelopeAt(tone.envelope, t, tone.length) *
                        WaveAt(tone.wave, cycles, static_cast<std::uint32_t>(i));
         cycles += frequency / kSampleRate;
+        frequency *= glideStep;
+        decay *= decayStep;
     }
 }
 
@@ -81,15 +89,21 @@ void Append(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     }
 }
 
+void AppendTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+    for (char c : tag) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeWav(std::span<const float> samples) {
     std::vector<std::uint8_t> out;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    AppendTag(out, "RIFF");
     Append(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    AppendTag(out, "WAVEfmt ");
     Append(out, 16, 4);
     Append(out, 1, 2);  // PCM
     Append(out, 1, 2);  // mono
@@ -97,7 +111,7 @@ std::vector<std::uint8_t> EncodeWav(std::span<const float> samples) {
     Append(out, kSampleRate * 2, 4);
     Append(out, 2, 2);
     Append(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    AppendTag(out, "data");
     Append(out, dataBytes, 4);
     for (float s : samples) {
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32000));
