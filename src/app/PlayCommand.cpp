@@ -8,7 +8,7 @@
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
 #include "art/ArtBook.h"
-#include "audio/SoundSynth.h"
+#include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -134,7 +134,8 @@ int RunPlay(const CommandContext& context) {
         WindowSettings& window = options.window;
         window.pictures = &art;
         window.backdrop = "backdrop";
-        window.sounds = SynthesiseClip;
+        const SoundLibrary sounds(*data / "Sounds", world.log());
+        window.sounds = [&sounds](std::string_view clip) { return sounds.Bytes(clip); };
         return (*context.window)(world, window, open, context.err);
     }
 

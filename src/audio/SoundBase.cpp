@@ -1,17 +1,52 @@
 #include "audio/SoundBase.h"
 
-#include "platform/World.h"
+#include "audio/PlayerInstance.h"
+#include "platform/ApplicationEvents.h"
+#include "platform/AudioSource.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
 SoundBase& SoundBase::Instance() {
-    return World::Current().statics().Get<SoundBase>();
+    return PlayerInstance<SoundBase>::Get("Sound");
 }
 
-void SoundBase::PlayOneShot(const std::string& clip) {
-    if (soundOn) {
-        World::Current().audio().PlayOneShot(clip, 1.0f);
+void SoundBase::OnCreate() {
+    PlayerInstance<SoundBase>::Claim(*this, "Initializing Sound Effects.");
+}
+
+void SoundBase::OnEnable() {
+    ApplicationEvents& app = ApplicationEvents::Of(world());
+    focus_ = app.focusChanged.Subscribe([this](bool focused) {
+        if (!focused) {
+            Source().Stop();
+        }
+    });
+    quit_ = app.quitting.Subscribe([this] { Source().Stop(); });
+}
+
+void SoundBase::OnDisable() {
+    focus_.Reset();
+    quit_.Reset();
+}
+
+AudioSource& SoundBase::Source() {
+    if (!source_) {
+        AudioSource* found = gameObject().GetComponent<AudioSource>();
+        AudioSource& player = found ? *found : gameObject().AddComponent<AudioSource>();
+        source_ = player.HandleOf(&player);
     }
+    return *source_;
+}
+
+void SoundBase::PlayOneShot(const std::string& audioClip) {
+    if (GamePlayerPrefsData::Instance().IsSoundActive) {
+        Source().PlayOneShot(audioClip);
+    }
+}
+
+void SoundBase::SetSoundActive(bool soundToggle) {
+    GamePlayerPrefsData::Instance().IsSoundActive = soundToggle;
 }
 
 }  // namespace lantaro

@@ -6,8 +6,10 @@
 
 namespace lantaro {
 
-// The game's sound effects, synthesised: a clip name gives a mono 16-bit WAV in memory made of
-// short tuned notes with a plucked envelope. An unknown clip gives no bytes.
+// A clip of the game, effect or music loop, synthesised to a mono 16-bit WAV in memory. An
+// unknown clip gives no bytes.
 std::vector<std::uint8_t> SynthesiseClip(std::string_view clip);
+// Every clip name SynthesiseClip knows.
+std::vector<std::string_view> SynthesisedClipNames();
 
 }  // namespace lantaro

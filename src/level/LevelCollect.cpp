@@ -97,7 +97,7 @@ Routine LevelManager::AnimateIngredient(Handle<GameObject> copy, int slot) {
         counts[index] -= 1;
         SetIngrCountTarget(counts);
     }
-    SoundBase::Instance().PlayOneShot(SoundBase::Instance().Stars[0]);
+    SoundBase::Instance().PlayOneShot(SoundBase::Instance().Star1);
     if (GameObject* flying = copy.get()) {
         world().scene().Destroy(*flying);
     }

@@ -117,7 +117,7 @@ void LevelManager::RunEntryAction(GameState state) {
         }
         case GameState::PrepareGame:
             passLevelCounter += 1;
-            MusicBase::Instance().PlayMusic(MusicBase::Instance().MusicMatch3, true, 2.0f);
+            MusicBase::Instance().Play(MusicBase::Instance().MusicMatch3, true, 2.0f);
             PrepareGame();
             break;
         case GameState::Playing:

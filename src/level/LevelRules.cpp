@@ -56,13 +56,15 @@ void LevelManager::CheckStars() {
         stars = 3;
     }
     const int thresholds[3] = {star1, star2, star3};
+    SoundBase& sound = SoundBase::Instance();
+    const std::string* starSounds[3] = {&sound.Star1, &sound.Star2, &sound.Star3};
     for (std::size_t k = 0; k < 3; ++k) {
         GameObject* effect = starAnims[k].get();
         if (score < thresholds[k] || !effect) {
             continue;
         }
         if (!effect->activeSelf()) {
-            SoundBase::Instance().PlayOneShot(SoundBase::Instance().Stars[k]);
+            sound.PlayOneShot(*starSounds[k]);
         }
         effect->SetActive(true);
     }
@@ -203,7 +205,7 @@ Routine LevelManager::PreWinAnimationsCor() {
         co_await WaitSeconds(0.2);
     }
     Show(CanvasChild(levelCanvas, "CompleteLabel"), false);
-    MusicBase::Instance().PlayMusic(MusicBase::Instance().MusicLevelCompleted, true, 0);
+    MusicBase::Instance().Play(MusicBase::Instance().MusicLevelCompleted, true, 0);
     GameObject* banner = CanvasChild(levelCanvas, "PreCompleteBanner");
     Show(banner, true);
     co_await WaitSeconds(3);

@@ -32,6 +32,8 @@ void GamePlayerPrefsData::SetScore(int level, int score) {
 
 void GamePlayerPrefsData::InitSavedData() {
     IsRated = false;
+    IsMusicActive = true;
+    IsSoundActive = true;
     openLevel_ = 1;
     levels_.clear();
 }

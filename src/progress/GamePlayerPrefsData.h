@@ -13,6 +13,8 @@ class GamePlayerPrefsData {
     int OpenLevel() const { return openLevel_; }
     void SetOpenLevel(int level) { openLevel_ = level; }
     bool IsRated = false;
+    bool IsMusicActive = true;
+    bool IsSoundActive = true;
 
     int GetStarCount(int level) const;
     int GetScore(int level) const;

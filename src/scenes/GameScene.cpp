@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include "audio/MusicBase.h"
+#include "audio/SoundBase.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -10,6 +12,7 @@
 #include "match/ItemClips.h"
 #include "match/ScreenShake.h"
 #include "platform/Animation.h"
+#include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -88,13 +91,29 @@ Template ScoreLabelTemplate() {
                     [](GameObject& object) { object.AddComponent<TextLabel>().sortingOrder = 10; }};
 }
 
-// Score label colours by piece colour, matching the pieces' art.
-const std::vector<Color> kScoreColors{{0.95f, 0.25f, 0.25f, 1}, {0.25f, 0.6f, 0.95f, 1},
-                                      {0.3f, 0.85f, 0.35f, 1},  {0.98f, 0.85f, 0.2f, 1},
-                                      {0.7f, 0.4f, 0.9f, 1},    {0.98f, 0.55f, 0.15f, 1}};
-const std::vector<Color> kScoreOutlines{{0.4f, 0.05f, 0.05f, 1}, {0.05f, 0.15f, 0.4f, 1},
-                                        {0.05f, 0.3f, 0.1f, 1},  {0.45f, 0.35f, 0.0f, 1},
-                                        {0.25f, 0.1f, 0.35f, 1}, {0.45f, 0.2f, 0.0f, 1}};
+// Score label colours by piece colour, in the pieces' order: red, orange, yellow, green, blue,
+// purple.
+const std::vector<Color> kScoreColors{{0.95f, 0.25f, 0.25f, 1}, {0.98f, 0.55f, 0.15f, 1},
+                                      {0.98f, 0.85f, 0.2f, 1},  {0.3f, 0.85f, 0.35f, 1},
+                                      {0.25f, 0.6f, 0.95f, 1},  {0.7f, 0.4f, 0.9f, 1}};
+const std::vector<Color> kScoreOutlines{{0.4f, 0.05f, 0.05f, 1}, {0.45f, 0.2f, 0.0f, 1},
+                                        {0.45f, 0.35f, 0.0f, 1}, {0.05f, 0.3f, 0.1f, 1},
+                                        {0.05f, 0.15f, 0.4f, 1}, {0.25f, 0.1f, 0.35f, 1}};
+
+constexpr float kMusicVolume = 0.6f;  // under the effects, which play at full volume
+
+// The two players live on objects of their own, so their fades have an owner for their routines.
+void AddAudioPlayers(Scene& scene) {
+    GameObject& music = scene.CreateObject("Music");
+    music.AddComponentWith<AudioSource>([](AudioSource& player) {
+        player.SetVolume(kMusicVolume);
+        player.loop = true;
+    });
+    music.AddComponent<MusicBase>();
+    GameObject& sound = scene.CreateObject("Sound");
+    sound.AddComponent<AudioSource>();
+    sound.AddComponent<SoundBase>();
+}
 
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
@@ -107,6 +126,7 @@ void RegisterTemplates(Templates& templates) {
 LevelManager& BuildGameScene(World& world) {
     Scene& scene = world.scene();
     RegisterTemplates(world.templates());
+    AddAudioPlayers(scene);
 
     GameObject& map = scene.CreateObject("LevelsMap");
     scene.CreateObject("AI").AddComponent<AI>();

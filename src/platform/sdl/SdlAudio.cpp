@@ -22,12 +22,13 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Sounds sounds, Log& log) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(sounds)));
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);  // the music's: effects never take it
+    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(sounds), log));
 }
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
-    StopMusic();
     for (auto& [name, chunk] : chunks_) {
         Mix_FreeChunk(chunk);
     }
@@ -35,53 +36,61 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const std::vector<std::uint8_t>& SdlAudio::Bytes(const std::string& clip) {
-    auto found = bytes_.find(clip);
-    if (found == bytes_.end()) {
-        found = bytes_.emplace(clip, sounds_ ? sounds_(clip) : std::vector<std::uint8_t>{}).first;
+Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
+    auto found = chunks_.find(clip);
+    if (found == chunks_.end()) {
+        // The mixer decodes the bytes into a chunk of its own, so they need not outlive it.
+        const std::vector<std::uint8_t> bytes =
+            sounds_ ? sounds_(clip) : std::vector<std::uint8_t>{};
+        Mix_Chunk* chunk =
+            bytes.empty()
+                ? nullptr
+                : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                 1);
+        if (!bytes.empty() && !chunk) {
+            log_.Warning("Audio: cannot decode the clip " + clip + " (" + Mix_GetError() + ")");
+        }
+        found = chunks_.emplace(clip, chunk).first;
     }
     return found->second;
 }
 
-void SdlAudio::PlayOneShot(const std::string& clip, float volume) {
-    auto found = chunks_.find(clip);
-    if (found == chunks_.end()) {
-        const auto& wav = Bytes(clip);
-        Mix_Chunk* chunk =
-            wav.empty()
-                ? nullptr
-                : Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        found = chunks_.emplace(clip, chunk).first;
-    }
-    if (Mix_Chunk* chunk = found->second) {
+void SdlAudio::PlayOneShot(const std::string& clip, float volume, int group) {
+    if (Mix_Chunk* chunk = Chunk(clip)) {
         Mix_VolumeChunk(chunk, MixVolume(volume));
-        Mix_PlayChannel(-1, chunk, 0);
+        const int channel = Mix_PlayChannel(-1, chunk, 0);
+        if (channel >= 0) {
+            Mix_GroupChannel(channel, group);
+        }
     }
+}
+
+void SdlAudio::StopEffects(int group) {
+    Mix_HaltGroup(group);
 }
 
 void SdlAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
     StopMusic();
-    const auto& wav = Bytes(clip);
-    if (wav.empty()) {
-        return;
-    }
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (music_) {
-        Mix_VolumeMusic(MixVolume(volume));
-        Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (Mix_Chunk* chunk = Chunk(clip)) {
+        Mix_Volume(kMusicChannel, MixVolume(volume));
+        Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
     }
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
-    Mix_VolumeMusic(MixVolume(volume));
+    Mix_Volume(kMusicChannel, MixVolume(volume));
+}
+
+void SdlAudio::PauseMusic() {
+    Mix_Pause(kMusicChannel);
+}
+
+void SdlAudio::ResumeMusic() {
+    Mix_Resume(kMusicChannel);
 }
 
 void SdlAudio::StopMusic() {
-    if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-    }
+    Mix_HaltChannel(kMusicChannel);
 }
 
 }  // namespace lantaro

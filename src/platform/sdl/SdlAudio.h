@@ -17,8 +17,9 @@ namespace lantaro {
 
 class Log;
 
-// Sound through SDL2_mixer. Clips are WAV bytes from the game's sound source, loaded on first
-// use; a clip the source does not know is skipped silently.
+// Sound through SDL2_mixer. Clips are WAV or OGG bytes from the game's sound source, decoded on
+// first use; a clip the source does not know is skipped silently. Music plays on a reserved
+// channel of its own (its volume is the channel's), effects on the others.
 class SdlAudio final : public AudioOutput {
   public:
     using Sounds = std::function<std::vector<std::uint8_t>(std::string_view clip)>;
@@ -29,19 +30,24 @@ class SdlAudio final : public AudioOutput {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void PlayOneShot(const std::string& clip, float volume) override;
+    void PlayOneShot(const std::string& clip, float volume, int group) override;
+    void StopEffects(int group) override;
     void PlayMusic(const std::string& clip, bool loop, float volume) override;
     void SetMusicVolume(float volume) override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
     void StopMusic() override;
 
   private:
-    explicit SdlAudio(Sounds sounds) : sounds_(std::move(sounds)) {}
-    const std::vector<std::uint8_t>& Bytes(const std::string& clip);
+    SdlAudio(Sounds sounds, Log& log) : sounds_(std::move(sounds)), log_(log) {}
+    static constexpr int kChannels = 24;
+    static constexpr int kMusicChannel = 0;
+
+    Mix_Chunk* Chunk(const std::string& clip);
 
     Sounds sounds_;
-    std::map<std::string, std::vector<std::uint8_t>> bytes_;  // music streams read from these
+    Log& log_;
     std::map<std::string, Mix_Chunk*> chunks_;
-    Mix_Music* music_ = nullptr;
 };
 
 }  // namespace lantaro

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/ApplicationEvents.h"
 #include "platform/DrawList.h"
 #include "platform/World.h"
 #include "platform/sdl/SceneDrawer.h"
@@ -73,6 +74,21 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, s
     return saved;
 }
 
+// Focus and the system's pausing of the application (a phone sending it to the background).
+void ReportApplicationEvent(const SDL_Event& event, const ApplicationEvents& app) {
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            app.focusChanged.Raise(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            app.focusChanged.Raise(true);
+        }
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+        app.pauseChanged.Raise(true);
+    } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+        app.pauseChanged.Raise(false);
+    }
+}
+
 }  // namespace
 
 int RunSdlGame(World& world, const WindowSettings& settings, const std::function<bool()>& start,
@@ -126,9 +142,11 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            ReportApplicationEvent(event, ApplicationEvents::Of(world));
             open = input.Handle(event, world.input()) && open;
         }
         if (!open) {
+            ApplicationEvents::Of(world).quitting.Raise();
             break;
         }
         updateScreen();
