@@ -10,10 +10,12 @@
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
+#include "scenes/LevelRoundTrip.h"
 
 namespace lantaro {
 
@@ -130,6 +132,7 @@ int RunPlay(const CommandContext& context) {
             context.err << "lantaro play: this build has no window; use --headless\n";
             return kExitFailure;
         }
+        world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;
         window.pictures = &art;

@@ -151,6 +151,10 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         }
         updateScreen();
         world.Step(kFrameStep30);
+        if (world.quitRequested()) {
+            ApplicationEvents::Of(world).quitting.Raise();
+            break;
+        }
         const bool last = offscreen && frame >= settings.screenshotFrames;
         if (last) {
             exitCode = SaveScreenshot(renderer.get(), *settings.screenshot, err) ? 0 : 1;
