@@ -15,6 +15,8 @@
 #include "platform/World.h"
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
+#include "scenes/LevelBanners.h"
+#include "scenes/LevelHud.h"
 
 namespace lantaro {
 
@@ -92,23 +94,10 @@ LevelManager& BuildGameScene(World& world) {
     field.AddComponent<GameFieldAnim>();
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
-    Popup(scene, canvas, "PrePlay");
-    Popup(scene, canvas, "NoMoreMatches");
-    for (const char* banner : {"FailedLabel", "CompleteLabel", "PreCompleteBanner"}) {
-        Child(scene, canvas, banner, false);
-    }
-    GameObject& ingr = Child(scene, canvas, "Ingr", false);
-    Child(scene, ingr, "Ingr1");
-    Child(scene, ingr, "Ingr2");
-    GameObject& blocks = Child(scene, canvas, "Blocks", false);
-    GameObject& scoreTarget = Child(scene, canvas, "ScoreTarget", false);
+    const LevelHud hud = BuildLevelHud(scene, canvas);
+    BuildLevelBanners(scene, canvas);
     GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
     GameObject& extraTime = Child(scene, canvas, "ExtraTime");
-    std::array<Handle<GameObject>, 3> stars;
-    for (int i = 0; i < 3; ++i) {
-        stars[static_cast<std::size_t>(i)] =
-            Child(scene, canvas, "Star" + std::to_string(i + 1) + "Anim", false).handle();
-    }
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
@@ -126,10 +115,10 @@ LevelManager& BuildGameScene(World& world) {
         lm.Level = level.handle();
         lm.LevelsMap = map.handle();
         lm.levelCanvas = canvas.handle();
-        lm.ingrObject = ingr.handle();
-        lm.blocksObject = blocks.handle();
-        lm.scoreTargetObject = scoreTarget.handle();
-        lm.starAnims = stars;
+        lm.ingrObject = hud.ingr;
+        lm.blocksObject = hud.blocks;
+        lm.scoreTargetObject = hud.scoreTarget;
+        lm.starAnims = hud.starEffects;
         lm.InGameBoosts = {extraMoves.handle(), extraTime.handle()};
         lm.squareTemplate = Template{"Square", [](GameObject& object) {
                                          object.AddComponent<SpriteRenderer>("square", 0);
@@ -148,6 +137,9 @@ LevelManager& BuildGameScene(World& world) {
         lm.itemTemplate = PieceTemplate();
         lm.ingredientsPerLevel = {
             {.minLevel = 1, .maxLevel = 1'000'000, .sprites = {"ingredient_1", "ingredient_2"}}};
+        for (int c = 0; c < kPieceColours; ++c) {
+            lm.collectSprites.push_back("item_" + std::to_string(c));
+        }
     });
 }
 
