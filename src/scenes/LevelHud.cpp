@@ -36,11 +36,12 @@ void Caption(Scene& scene, GameObject& parent, const char* text) {
 
 // One limit display: a caption and the number its component keeps up to date.
 template <class Limit>
-GameObject& LimitDisplay(Scene& scene, GameObject& panel, const char* name, const char* caption) {
+GameObject& LimitDisplay(Scene& scene, GameObject& panel, const char* name, const char* caption,
+                         float fontSize) {
     GameObject& display = CanvasObject(scene, panel, name, {-kColumn, 0});
     Caption(scene, display, caption);
     TextLabel& number =
-        AddText(CanvasObject(scene, display, "Value", {0, -8}), "", 68, Color::White());
+        AddText(CanvasObject(scene, display, "Value", {0, -8}), "", fontSize, Color::White());
     display.AddComponent<Limit>().txt = number.HandleOf(&number);
     return display;
 }
@@ -80,8 +81,8 @@ LevelHud BuildLevelHud(Scene& scene, GameObject& canvas) {
     GameObject& panel = CanvasObject(scene, canvas, "TopPanel", kPanelAt);
     AddPicture(panel, "hud_panel", kPanelSize, 0);
 
-    GameObject& moves = LimitDisplay<LimitMoves>(scene, panel, "Moves", texts::kMoves);
-    GameObject& time = LimitDisplay<LimitTime>(scene, panel, "Time", texts::kTime);
+    GameObject& moves = LimitDisplay<LimitMoves>(scene, panel, "Moves", texts::kMoves, 68);
+    GameObject& time = LimitDisplay<LimitTime>(scene, panel, "Time", texts::kTime, 52);
     auto& switcher = canvas.AddComponent<MovesLabel>();
     switcher.limitMoves = moves.handle();
     switcher.limitTime = time.handle();
