@@ -1,6 +1,7 @@
-// Frame time of update plus drawing of level 2 in the SDL window drawn offscreen at 540 x 960,
-// per renderer (p50 / p95 over the frames after the board has slid in), and the start-up time
-// from an empty process state to the first finished frame.
+// Frame time of update plus drawing of level 2 with its top panel in the SDL window drawn
+// offscreen at 540 x 960, with points scored every third of a second so the score counter keeps
+// rolling and its text is drawn anew, per renderer (p50 / p95 over the frames after the board has
+// slid in), and the start-up time from an empty process state to the first finished frame.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,7 @@ void Measure(bool software) {
     const auto begin = WallClock::now();
     double startup = 0;
     std::vector<double> frames;
+    LevelManager* lm = nullptr;
     World world(WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA});
     world.log().SetSink({});
     const ArtBook art(std::filesystem::path(LANTARO_DATA) / "Art", world.log());
@@ -54,13 +56,16 @@ void Measure(bool software) {
                         std::chrono::duration<double, std::milli>(WallClock::now() - begin).count();
                 }
                 frames.push_back(ms);
+                if (lm && frames.size() % 10 == 0) {
+                    lm->PopupScore(60, {}, 0);
+                }
             },
     };
     const auto start = [&] {
-        LevelManager& lm = BuildGameScene(world);
+        lm = &BuildGameScene(world);
         GamePlayerPrefsData::Instance().SetOpenLevel(2);
-        lm.SetGameStatus(GameState::PrepareGame);
-        return lm.levelLoaded;
+        lm->SetGameStatus(GameState::PrepareGame);
+        return lm->levelLoaded;
     };
     if (RunSdlGame(world, settings, start, std::cerr) != 0) {
         std::cerr << "the offscreen window did not run\n";

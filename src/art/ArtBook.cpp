@@ -2,6 +2,7 @@
 
 #include "art/BoardPainter.h"
 #include "art/CairoImage.h"
+#include "art/HudPainter.h"
 #include "art/PiecePainter.h"
 #include "platform/Log.h"
 
@@ -58,6 +59,12 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("ingredient_1", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 1); }));
     Add("ingredient_2", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 2); }));
     Add("time_bonus", {1.1f, 1.1f}, PaintTimeBonus);  // a badge on a piece, not a piece
+    // Interface pictures: their sizes give the proportions of their places on the canvas.
+    Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });
+    Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });
+    Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
+    Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
+    Add("star_lit", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, true); });
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

@@ -95,6 +95,8 @@ class LevelManager : public Component, public LevelDefinition {
     // The ingredient picture of a slot for a level; empty when no range covers it.
     std::string GetIngredientSpriteForLevel(int slot, int level) const;
     std::vector<SpritePerLevel> ingredientsPerLevel;
+    // The picture of each collect colour: entry c - 1 for CollectItems value c.
+    std::vector<std::string> collectSprites;
 
     // --- level flow ---
     void PrepareGame();

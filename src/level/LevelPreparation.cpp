@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "level/LevelManager.h"
+#include "level/ProgressBarScript.h"
 #include "level/Square.h"
 #include "map/MapCamera.h"
 #include "platform/GameObject.h"
@@ -139,6 +140,11 @@ void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
     levelLoaded = false;
     LevelReadHooks hooks;
     hooks.onLimit = [this](int amount) { LimitChangeEvent().Raise(amount); };
+    hooks.onStars = [] {
+        if (ProgressBarScript* bar = ProgressBarScript::Instance()) {
+            bar->InitBar();
+        }
+    };
     lastLoadError_ = lantaro::ProcessGameDataFromString(mapText, *this, hooks);
     if (squaresArray.size() != levelSquaresFile.size()) {
         squaresArray.assign(levelSquaresFile.size(), {});

@@ -1,6 +1,8 @@
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/World.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -9,6 +11,13 @@ namespace {
 void SetActive(GameObject* object, bool active) {
     if (object) {
         object->SetActive(active);
+    }
+}
+
+// A goal slot shows its picture on its own image.
+void ShowPicture(GameObject* slot, std::string picture) {
+    if (Image* image = slot ? slot->GetComponent<Image>() : nullptr) {
+        image->sprite = std::move(picture);
     }
 }
 
@@ -36,10 +45,25 @@ void LevelManager::InitTargets() {
             counts[0] += counts[1];
             counts[1] = 0;
             collectItems[1] = CollectItems::None;
-        } else if (target == Target::INGREDIENT && bothCounted && ingrTarget[0] == ingrTarget[1]) {
+        }
+        if (target == Target::COLLECT) {
+            GameObject* slots[2] = {ingr1, ingr2};
+            for (std::size_t i = 0; i < 2; ++i) {
+                const auto colour = static_cast<std::size_t>(collectItems[i]);
+                if (colour > 0 && colour <= collectSprites.size()) {
+                    ShowPicture(slots[i], collectSprites[colour - 1]);
+                }
+            }
+        }
+        if (target == Target::INGREDIENT && bothCounted && ingrTarget[0] == ingrTarget[1]) {
             counts[0] += counts[1];
             counts[1] = 0;
             ingrTarget[1] = Ingredients::None;
+        }
+        if (target == Target::INGREDIENT) {
+            const int level = GamePlayerPrefsData::Instance().OpenLevel();
+            ShowPicture(ingr1, GetIngredientSpriteForLevel(0, level));
+            ShowPicture(ingr2, GetIngredientSpriteForLevel(1, level));
         }
         if (counts[0] == 0 && counts[1] > 0) {
             SetActive(ingr1, false);

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
 
 namespace lantaro {
 
@@ -33,6 +35,36 @@ bool DrawsBefore(const SortKey& a, const SortKey& b) {
     return a.creation < b.creation;
 }
 
+struct Entry {
+    SortKey key;
+    DrawItem item;
+};
+
+// The parts every kind shares; the caller fills in what its kind adds.
+Entry Place(const Component& c, DrawKind kind, std::string_view layer, int order,
+            std::size_t creation, Color color) {
+    const Transform& t = c.transform();
+    const Vec3 position = t.position();
+    return Entry{
+        .key = {.layer = SortingLayerIndex(layer),
+                .order = order,
+                .z = position.z,
+                .creation = creation},
+        .item = {.kind = kind,
+                 .onCanvas = kind != DrawKind::Sprite && IsCanvasLayer(layer),
+                 .sprite = {},
+                 .text = {},
+                 .position = position,
+                 .rotation = t.rotation(),
+                 .scale = t.lossyScale(),
+                 .color = color,
+                 .size = {},
+                 .fill = 1,
+                 .fontSize = 0,
+                 .outline = {0, 0, 0, 0}},
+    };
+}
+
 }  // namespace
 
 int SortingLayerIndex(std::string_view layerName) {
@@ -40,38 +72,48 @@ int SortingLayerIndex(std::string_view layerName) {
     return found == kSortingLayers.end() ? 0 : static_cast<int>(found - kSortingLayers.begin());
 }
 
+bool IsCanvasLayer(std::string_view layerName) {
+    return layerName == "UI";
+}
+
 std::vector<DrawItem> BuildDrawList(const Scene& scene) {
-    struct Entry {
-        SortKey key;
-        DrawItem item;
-    };
     std::vector<Entry> entries;
     const auto& components = scene.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         const Component* c = components[i];
-        if (!c || c->type() != typeid(SpriteRenderer) || !c->isActiveAndEnabled()) {
+        if (!c || !c->isActiveAndEnabled()) {
             continue;
         }
-        const auto& renderer = static_cast<const SpriteRenderer&>(*c);
-        if (!renderer.visible || renderer.sprite.empty()) {
-            continue;
+        if (c->type() == typeid(SpriteRenderer)) {
+            const auto& renderer = static_cast<const SpriteRenderer&>(*c);
+            if (renderer.visible && !renderer.sprite.empty()) {
+                Entry& e =
+                    entries.emplace_back(Place(*c, DrawKind::Sprite, renderer.sortingLayerName,
+                                               renderer.sortingOrder, i, renderer.color));
+                e.item.sprite = renderer.sprite;
+            }
+        } else if (c->type() == typeid(Image)) {
+            const auto& image = static_cast<const Image&>(*c);
+            if (!image.sprite.empty() && image.fillAmount > 0) {
+                Entry& e = entries.emplace_back(Place(*c, DrawKind::Image, image.sortingLayerName,
+                                                      image.sortingOrder, i, image.color));
+                e.item.sprite = image.sprite;
+                e.item.size = image.size;
+                e.item.fill = std::min(image.fillAmount, 1.0f);
+            }
+        } else if (c->type() == typeid(TextLabel)) {
+            const auto& label = static_cast<const TextLabel&>(*c);
+            if (!label.text.empty()) {
+                Entry& e = entries.emplace_back(Place(*c, DrawKind::Text, label.sortingLayerName,
+                                                      label.sortingOrder, i, label.color));
+                e.item.text = label.text;
+                e.item.fontSize = label.fontSize;
+                e.item.outline = label.outlineColor;
+            }
         }
-        const Transform& t = renderer.transform();
-        const Vec3 position = t.position();
-        entries.push_back(Entry{
-            .key = {.layer = SortingLayerIndex(renderer.sortingLayerName),
-                    .order = renderer.sortingOrder,
-                    .z = position.z,
-                    .creation = i},
-            .item = {.sprite = renderer.sprite,
-                     .position = position,
-                     .rotation = t.rotation(),
-                     .scale = t.lossyScale(),
-                     .color = renderer.color},
-        });
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return DrawsBefore(a.key, b.key); });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return DrawsBefore(a.key, b.key); });
     std::vector<DrawItem> list;
     list.reserve(entries.size());
     for (Entry& e : entries) {

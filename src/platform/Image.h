@@ -18,6 +18,7 @@ class Image : public Component {
     Color color = Color::White();
     Vec2 size{100, 100};
     float fillAmount = 1;
+    bool raycastTarget = true;  // catches the pointer, so a press on it does not reach the board
     std::string sortingLayerName = "UI";
     int sortingOrder = 0;
 };

@@ -21,6 +21,8 @@
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
 #include "scenes/BoardEffects.h"
+#include "scenes/LevelBanners.h"
+#include "scenes/LevelHud.h"
 
 namespace lantaro {
 
@@ -86,9 +88,13 @@ Template TimeBonusTemplate() {
                     }};
 }
 
+// A floating score over the board: drawn in the world, above the pieces.
 Template ScoreLabelTemplate() {
-    return Template{"PopupScore",
-                    [](GameObject& object) { object.AddComponent<TextLabel>().sortingOrder = 10; }};
+    return Template{"PopupScore", [](GameObject& object) {
+                        auto& label = object.AddComponent<TextLabel>();
+                        label.sortingLayerName = "Default";
+                        label.sortingOrder = 10;
+                    }};
 }
 
 // Score label colours by piece colour, in the pieces' order: red, orange, yellow, green, blue,
@@ -140,23 +146,10 @@ LevelManager& BuildGameScene(World& world) {
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
     Child(scene, canvas, "CanvasScore");
-    Popup(scene, canvas, "PrePlay");
-    Popup(scene, canvas, "NoMoreMatches");
-    for (const char* banner : {"FailedLabel", "CompleteLabel", "PreCompleteBanner"}) {
-        Child(scene, canvas, banner, false);
-    }
-    GameObject& ingr = Child(scene, canvas, "Ingr", false);
-    Child(scene, ingr, "Ingr1");
-    Child(scene, ingr, "Ingr2");
-    GameObject& blocks = Child(scene, canvas, "Blocks", false);
-    GameObject& scoreTarget = Child(scene, canvas, "ScoreTarget", false);
+    const LevelHud hud = BuildLevelHud(scene, canvas);
+    BuildLevelBanners(scene, canvas);
     GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
     GameObject& extraTime = Child(scene, canvas, "ExtraTime");
-    std::array<Handle<GameObject>, 3> stars;
-    for (int i = 0; i < 3; ++i) {
-        stars[static_cast<std::size_t>(i)] =
-            Child(scene, canvas, "Star" + std::to_string(i + 1) + "Anim", false).handle();
-    }
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
@@ -177,10 +170,10 @@ LevelManager& BuildGameScene(World& world) {
         lm.Level = level.handle();
         lm.LevelsMap = map.handle();
         lm.levelCanvas = canvas.handle();
-        lm.ingrObject = ingr.handle();
-        lm.blocksObject = blocks.handle();
-        lm.scoreTargetObject = scoreTarget.handle();
-        lm.starAnims = stars;
+        lm.ingrObject = hud.ingr;
+        lm.blocksObject = hud.blocks;
+        lm.scoreTargetObject = hud.scoreTarget;
+        lm.starAnims = hud.starEffects;
         lm.InGameBoosts = {extraMoves.handle(), extraTime.handle()};
         lm.squareTemplate = Template{"Square", [](GameObject& object) {
                                          object.AddComponent<SpriteRenderer>("square", 0);
@@ -203,6 +196,9 @@ LevelManager& BuildGameScene(World& world) {
         lm.scoresColorsOutline = kScoreOutlines;
         lm.ingredientsPerLevel = {
             {.minLevel = 1, .maxLevel = 1'000'000, .sprites = {"ingredient_1", "ingredient_2"}}};
+        for (int c = 0; c < kPieceColours; ++c) {
+            lm.collectSprites.push_back("item_" + std::to_string(c));
+        }
     });
 }
 

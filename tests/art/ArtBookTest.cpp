@@ -49,6 +49,11 @@ TEST(ArtBookTest, DrawsEveryPictureTheGameNamesAtTheAskedSize) {
         {"ingredient_2", 0.3},
         {"time_bonus", 0.4},
         {"backdrop", 1.0},
+        {"hud_panel", 0.95},
+        {"bar_track", 0.7},
+        {"bar_fill", 0.5},
+        {"star_marker", 0.3},
+        {"star_lit", 0.3},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(art.WorldSize(c.name)) << c.name;

@@ -55,7 +55,11 @@ TEST_F(LevelDisplaysTest, MovesWarnOnceWhenFiveOrFewerRemain) {
 
 TEST_F(LevelDisplaysTest, TimeShowsMinutesAndSecondsAndAlertsInPlayFromTenSeconds) {
     StartLevel(LevelText(3, 1, "11 11 11\n", 0, 1));
-    auto& time = MakeLimitDisplay<LimitTime>();
+    // The level's own time display, so no second one plays the alert too.
+    GameObject* display = world.scene().Find("Level/Canvas/TopPanel/Time");
+    ASSERT_NE(display, nullptr);
+    auto& time = *display->GetComponent<LimitTime>();
+    label = time.txt.get();
     struct Step {
         int limit;
         const char* text;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
 #include "platform/World.h"
 
 namespace lantaro {
@@ -79,6 +81,39 @@ TEST_F(DrawListTest, CarriesTheWorldTransformAndColour) {
     EXPECT_FLOAT_EQ(list[0].rotation, 45);
     EXPECT_FLOAT_EQ(list[0].scale.x, 2);
     EXPECT_EQ(list[0].color, child.color);
+}
+
+TEST_F(DrawListTest, ImagesAndTextsJoinTheSpritesAndKnowTheirSpace) {
+    Sprite("board", "Default", 0, 0);
+    GameObject& bar = world.scene().CreateObject("bar");
+    auto& fill = bar.AddComponent<Image>("bar_fill", Vec2{300, 30});
+    fill.fillAmount = 1.5f;  // shown whole, never more
+    GameObject& score = world.scene().CreateObject("score");
+    auto& label = score.AddComponent<TextLabel>("120");
+    label.outlineColor = {0, 0, 0, 1};
+    GameObject& popup = world.scene().CreateObject("popup");
+    auto& floating = popup.AddComponent<TextLabel>("60");
+    floating.sortingLayerName = "Default";
+    floating.sortingOrder = 10;
+    world.scene().CreateObject("empty").AddComponent<TextLabel>("");
+    world.scene().CreateObject("drained").AddComponent<Image>("bar_fill", Vec2{1, 1}).fillAmount =
+        0;
+
+    const auto list = BuildDrawList(world.scene());
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].kind, DrawKind::Sprite);
+    EXPECT_FALSE(list[0].onCanvas);
+    EXPECT_EQ(list[1].kind, DrawKind::Text);  // the floating label stays in the world
+    EXPECT_FALSE(list[1].onCanvas);
+    EXPECT_EQ(list[1].text, "60");
+    EXPECT_EQ(list[2].kind, DrawKind::Image);
+    EXPECT_TRUE(list[2].onCanvas);
+    EXPECT_FLOAT_EQ(list[2].fill, 1);
+    EXPECT_EQ(list[2].size, (Vec2{300, 30}));
+    EXPECT_EQ(list[3].kind, DrawKind::Text);
+    EXPECT_TRUE(list[3].onCanvas);
+    EXPECT_EQ(list[3].outline, label.outlineColor);
+    EXPECT_FLOAT_EQ(list[3].fontSize, label.fontSize);
 }
 
 }  // namespace

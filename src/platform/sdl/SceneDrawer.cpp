@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "platform/Camera.h"
+#include "platform/CanvasFit.h"
 #include "platform/PictureSource.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
 
 namespace lantaro {
 
@@ -14,6 +16,13 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255));
 }
 
+SDL_Rect Centred(Vec2 centre, int w, int h) {
+    return SDL_Rect{.x = static_cast<int>(std::lround(centre.x - w * 0.5f)),
+                    .y = static_cast<int>(std::lround(centre.y - h * 0.5f)),
+                    .w = w,
+                    .h = h};
+}
+
 }  // namespace
 
 void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
@@ -21,55 +30,107 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
     const Screen& screen = camera.screen();
     const float pixelsPerUnit =
         camera.orthographicSize > 0 ? screen.height / (2 * camera.orthographicSize) : 0.0f;
-    if (pixelsPerUnit != pixelsPerUnit_) {
-        cache_.Clear();  // every picture changes size; keep only the new ones
+    const CanvasFit canvas(screen);
+    if (pixelsPerUnit != pixelsPerUnit_ || canvas.pixelsPerUnit() != pixelsPerCanvasUnit_) {
+        sprites_.Clear();  // every picture changes size; keep only the new ones
+        texts_.Clear();
         pixelsPerUnit_ = pixelsPerUnit;
+        pixelsPerCanvasUnit_ = canvas.pixelsPerUnit();
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (!backdrop.empty()) {
-        if (SDL_Texture* sky = cache_.Get(backdrop, screen.width, screen.height)) {
+        if (SDL_Texture* sky = sprites_.Get(backdrop, screen.width, screen.height)) {
             SDL_RenderCopy(renderer_, sky, nullptr, nullptr);
         }
     }
     for (const DrawItem& item : items) {
-        DrawSprite(item, camera, pixelsPerUnit);
+        switch (item.kind) {
+            case DrawKind::Sprite:
+                DrawSprite(item, camera);
+                break;
+            case DrawKind::Image:
+                if (item.onCanvas) {
+                    DrawImage(item, canvas);
+                }
+                break;
+            case DrawKind::Text:
+                DrawText(item,
+                         item.onCanvas ? canvas.ToPixel(item.position.xy())
+                                       : camera.WorldToScreen(item.position.xy()),
+                         canvas.pixelsPerUnit());
+                break;
+        }
     }
+    texts_.EndFrame();
 }
 
-void SceneDrawer::DrawSprite(const DrawItem& item, const Camera& camera, float pixelsPerUnit) {
-    const auto size = pictures_.WorldSize(item.sprite);
-    if (!size) {
-        cache_.Get(item.sprite, 1, 1);  // logs the missing name once
-        return;
-    }
-    // Rounded up so neighbouring squares overlap by a pixel rather than leave a seam.
-    const int w = static_cast<int>(std::ceil(size->x * std::fabs(item.scale.x) * pixelsPerUnit));
-    const int h = static_cast<int>(std::ceil(size->y * std::fabs(item.scale.y) * pixelsPerUnit));
-    if (w < 1 || h < 1) {
-        return;
-    }
-    SDL_Texture* texture = cache_.Get(item.sprite, w, h);
-    if (!texture) {
-        return;
-    }
-    const Vec2 centre = camera.WorldToScreen(item.position.xy());
-    const SDL_Rect target{.x = static_cast<int>(std::lround(centre.x - w * 0.5f)),
-                          .y = static_cast<int>(std::lround(centre.y - h * 0.5f)),
-                          .w = w,
-                          .h = h};
+void SceneDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
+                       const DrawItem& item) {
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     const int flip =
         (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (item.rotation == 0 && flip == 0) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &target);
+        SDL_RenderCopy(renderer_, texture, source, &target);
     } else {
         // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyEx(renderer_, texture, nullptr, &target, -item.rotation, nullptr,
+        SDL_RenderCopyEx(renderer_, texture, source, &target, -item.rotation, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+void SceneDrawer::DrawSprite(const DrawItem& item, const Camera& camera) {
+    const auto size = pictures_.WorldSize(item.sprite);
+    if (!size) {
+        sprites_.Get(item.sprite, 1, 1);  // logs the missing name once
+        return;
+    }
+    // Rounded up so neighbouring squares overlap by a pixel rather than leave a seam.
+    const int w = static_cast<int>(std::ceil(size->x * std::fabs(item.scale.x) * pixelsPerUnit_));
+    const int h = static_cast<int>(std::ceil(size->y * std::fabs(item.scale.y) * pixelsPerUnit_));
+    if (w < 1 || h < 1) {
+        return;
+    }
+    if (SDL_Texture* texture = sprites_.Get(item.sprite, w, h)) {
+        Copy(texture, nullptr, Centred(camera.WorldToScreen(item.position.xy()), w, h), item);
+    }
+}
+
+void SceneDrawer::DrawImage(const DrawItem& item, const CanvasFit& canvas) {
+    const float scale = canvas.pixelsPerUnit();
+    const int w = static_cast<int>(std::lround(item.size.x * std::fabs(item.scale.x) * scale));
+    const int h = static_cast<int>(std::lround(item.size.y * std::fabs(item.scale.y) * scale));
+    const int shown = static_cast<int>(std::lround(static_cast<float>(w) * item.fill));
+    if (w < 1 || h < 1 || shown < 1) {
+        return;
+    }
+    SDL_Texture* texture = sprites_.Get(item.sprite, w, h);
+    if (!texture) {
+        return;
+    }
+    SDL_Rect target = Centred(canvas.ToPixel(item.position.xy()), w, h);
+    target.w = shown;
+    const SDL_Rect source{.x = 0, .y = 0, .w = shown, .h = h};
+    Copy(texture, &source, target, item);
+}
+
+void SceneDrawer::DrawText(const DrawItem& item, Vec2 centre, float pixelsPerCanvasUnit) {
+    const int size = static_cast<int>(
+        std::lround(item.fontSize * std::fabs(item.scale.y) * pixelsPerCanvasUnit));
+    if (size < 1) {
+        return;
+    }
+    const TextCache::Text* text = texts_.Get(item.text, size, item.color, item.outline);
+    if (!text) {
+        return;
+    }
+    // The colour is in the texture; only the fade is applied when copying.
+    DrawItem faded = item;
+    faded.color = {1, 1, 1, item.color.a};
+    faded.scale = {1, 1, 1};
+    Copy(text->texture, nullptr, Centred(centre, text->width, text->height), faded);
 }
 
 }  // namespace lantaro

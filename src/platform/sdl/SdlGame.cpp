@@ -11,11 +11,14 @@
 
 #include "platform/ApplicationEvents.h"
 #include "platform/DrawList.h"
+#include "platform/InterfaceHit.h"
 #include "platform/World.h"
+#include "platform/sdl/FontBook.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
 
 namespace lantaro {
 
@@ -129,7 +132,12 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
     }
 
     SpriteCache cache(renderer.get(), *settings.pictures, world.log());
-    SceneDrawer drawer(renderer.get(), *settings.pictures, cache);
+    FontBook fonts(world.log());
+    TextCache texts(renderer.get(), fonts);
+    SceneDrawer drawer(renderer.get(), *settings.pictures, cache, texts);
+    world.input().SetPointerOverUiTest([&world](Vec2 pixel) {
+        return PointerOverInterface(world.scene(), world.screen(), pixel);
+    });
     const SdlInput input(window.get(), renderer.get());
     world.SetDrawHook(
         [&] { drawer.Draw(BuildDrawList(world.scene()), world.camera(), settings.backdrop); });
@@ -173,6 +181,7 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         }
     }
     world.SetDrawHook({});
+    world.input().SetPointerOverUiTest({});
     world.SetAudio(std::make_unique<RecordingAudio>());  // the mixer closes with the session
     return exitCode;
 }

@@ -1,0 +1,241 @@
+#include "platform/sdl/FontBook.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace lantaro {
+
+namespace {
+
+// The file and face index fontconfig picks for a pattern such as "DejaVu Sans:style=Bold".
+std::optional<std::pair<std::string, int>> MatchFont(const char* pattern, const char* family) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!wanted) {
+        return std::nullopt;
+    }
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+    FcPatternDestroy(wanted);
+    std::optional<std::pair<std::string, int>> match;
+    FcChar8* file = nullptr;
+    FcChar8* foundFamily = nullptr;
+    int index = 0;
+    // fontconfig answers every pattern with some font; only the family asked for will do.
+    if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+        std::string_view(reinterpret_cast<const char*>(foundFamily)) == family) {
+        FcPatternGetInteger(found, FC_INDEX, 0, &index);
+        match.emplace(reinterpret_cast<const char*>(file), index);
+    }
+    if (found) {
+        FcPatternDestroy(found);
+    }
+    return match;
+}
+
+// The next code point of UTF-8 text; a malformed byte reads as U+FFFD and is skipped.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+// Straight-alpha "over": src drawn onto dst at (x, y); both ARGB8888.
+void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x0, int y0) {
+    for (int y = 0; y < src->h; ++y) {
+        const int dy = y0 + y;
+        if (dy < 0 || dy >= dst->h) {
+            continue;
+        }
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                           y * src->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const int dx = x0 + x;
+            const Uint32 s = from[x];
+            const float sa = static_cast<float>(s >> 24) / 255;
+            if (dx < 0 || dx >= dst->w || sa == 0) {
+                continue;
+            }
+            const Uint32 d = to[dx];
+            const float da = static_cast<float>(d >> 24) / 255;
+            const float oa = sa + da * (1 - sa);
+            const auto channel = [&](int shift) {
+                const float sc = static_cast<float>((s >> shift) & 0xFF);
+                const float dc = static_cast<float>((d >> shift) & 0xFF);
+                return static_cast<Uint32>((sc * sa + dc * da * (1 - sa)) / oa + 0.5f) << shift;
+            };
+            to[dx] = (static_cast<Uint32>(oa * 255 + 0.5f) << 24) | channel(16) | channel(8) |
+                     channel(0);
+        }
+    }
+}
+
+SDL_Surface* AsArgb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace
+
+FontBook::FontBook(Log& log) : log_(log) {
+    if (TTF_Init() != 0) {
+        log_.Warning(std::string("Text: SDL_ttf does not start (") + TTF_GetError() +
+                     "); texts are not drawn");
+        return;
+    }
+    ready_ = true;
+    if (!FcInit()) {
+        log_.Warning("Text: fontconfig does not start; texts are not drawn");
+        return;
+    }
+    for (const auto& [pattern, family] :
+         {std::pair{"DejaVu Sans:style=Bold", "DejaVu Sans"},
+          std::pair{"WenQuanYi Micro Hei", "WenQuanYi Micro Hei"}}) {
+        if (auto match = MatchFont(pattern, family)) {
+            faces_.push_back({.file = match->first, .index = match->second});
+        } else {
+            log_.Warning(std::string("Text: no font '") + family + "' found");
+        }
+    }
+}
+
+FontBook::~FontBook() {
+    for (auto& [key, font] : fonts_) {
+        if (font) {
+            TTF_CloseFont(font);
+        }
+    }
+    if (ready_) {
+        TTF_Quit();
+    }
+}
+
+TTF_Font* FontBook::Font(std::size_t face, int pixelSize, int outline) {
+    const auto key = std::tuple{face, pixelSize, outline};
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(faces_[face].file.c_str(), pixelSize, faces_[face].index);
+    if (font) {
+        TTF_SetFontOutline(font, outline);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    } else {
+        log_.Warning("Text: cannot open " + faces_[face].file + ": " + TTF_GetError());
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view utf8, int pixelSize) {
+    std::vector<Run> runs;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t begin = at;
+        const char32_t code = NextCodePoint(utf8, at);
+        std::size_t face = 0;  // the primary face draws what no face has, as a box
+        for (std::size_t f = 0; f < faces_.size(); ++f) {
+            TTF_Font* font = Font(f, pixelSize, 0);
+            if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code))) {
+                face = f;
+                break;
+            }
+        }
+        if (runs.empty() || runs.back().face != face) {
+            runs.push_back({.face = face, .text = {}});
+        }
+        runs.back().text.append(utf8.substr(begin, at - begin));
+    }
+    return runs;
+}
+
+SDL_Surface* FontBook::Render(std::string_view utf8, int pixelSize, SDL_Color fill,
+                              SDL_Color outline, int outlinePixels) {
+    if (!ready_ || faces_.empty() || utf8.empty() || pixelSize < 1) {
+        return nullptr;
+    }
+    const int o = std::max(outlinePixels, 0);
+    struct Placed {
+        SDL_Surface* fill;
+        SDL_Surface* outline;
+        int x;
+        int ascent;
+    };
+    std::vector<Placed> placed;
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    for (const Run& run : SplitByFace(utf8, pixelSize)) {
+        TTF_Font* font = Font(run.face, pixelSize, 0);
+        TTF_Font* outlined = o > 0 ? Font(run.face, pixelSize, o) : nullptr;
+        if (!font) {
+            continue;
+        }
+        SDL_Surface* body = AsArgb(TTF_RenderUTF8_Blended(font, run.text.c_str(), fill));
+        SDL_Surface* rim = outlined
+                               ? AsArgb(TTF_RenderUTF8_Blended(outlined, run.text.c_str(), outline))
+                               : nullptr;
+        if (!body) {
+            SDL_FreeSurface(rim);
+            continue;
+        }
+        placed.push_back(
+            {.fill = body, .outline = rim, .x = width, .ascent = TTF_FontAscent(font)});
+        width += body->w;
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        descent = std::min(descent, TTF_FontDescent(font));
+    }
+    SDL_Surface* text = nullptr;
+    if (!placed.empty()) {
+        text = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * o, ascent - descent + 2 * o, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (text) {
+        SDL_FillRect(text, nullptr, 0);
+        // All outlines first, so a run's rim never covers its neighbour's letters.
+        for (const Placed& p : placed) {
+            if (p.outline) {
+                BlendOver(text, p.outline, p.x, ascent - p.ascent);
+            }
+        }
+        for (const Placed& p : placed) {
+            BlendOver(text, p.fill, p.x + o, ascent - p.ascent + o);
+        }
+    }
+    for (const Placed& p : placed) {
+        SDL_FreeSurface(p.fill);
+        SDL_FreeSurface(p.outline);
+    }
+    return text;
+}
+
+}  // namespace lantaro

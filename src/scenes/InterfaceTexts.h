@@ -1,0 +1,16 @@
+#pragma once
+
+// Every text the level's interface shows, in one place so a language table can replace them.
+namespace lantaro::texts {
+
+inline constexpr const char* kMoves = "Moves";
+inline constexpr const char* kTime = "Time";
+inline constexpr const char* kScore = "Score";
+inline constexpr const char* kGoal = "Goal";
+inline constexpr const char* kNoMoreMatches = "No more matches";
+inline constexpr const char* kLevelComplete = "Level complete!";
+inline constexpr const char* kOutOfMoves = "Out of moves";
+inline constexpr const char* kOutOfTime = "Out of time";
+inline constexpr const char* kWellDone = "Well done";
+
+}  // namespace lantaro::texts

@@ -1,0 +1,44 @@
+#include "scenes/LevelBanners.h"
+
+#include "platform/GameObject.h"
+#include "platform/TextLabel.h"
+#include "progress/AnimationManager.h"
+#include "progress/MovesLabel.h"
+#include "scenes/CanvasParts.h"
+#include "scenes/InterfaceTexts.h"
+
+namespace lantaro {
+
+namespace {
+
+constexpr float kBannerSize = 84;
+constexpr int kBannerOrder = 20;  // above the panel and everything on the board
+
+TextLabel& Words(GameObject& object, const char* text, Color color) {
+    return AddText(object, text, kBannerSize, color, kBannerOrder);
+}
+
+}  // namespace
+
+void BuildLevelBanners(Scene& scene, GameObject& canvas) {
+    CanvasObject(scene, canvas, "PrePlay", {0, 0}, false).AddComponent<AnimationManager>();
+    GameObject& noMatches = CanvasObject(scene, canvas, "NoMoreMatches", {0, 0}, false);
+    noMatches.AddComponent<AnimationManager>();
+    Words(noMatches, texts::kNoMoreMatches, Color::White());
+
+    GameObject& failed = CanvasObject(scene, canvas, "FailedLabel", {0, 0}, false);
+    GameObject& outOfMoves = CanvasObject(scene, failed, "OutOfMoves", {0, 0});
+    Words(outOfMoves, texts::kOutOfMoves, {1, 0.45f, 0.40f, 1});
+    GameObject& outOfTime = CanvasObject(scene, failed, "OutOfTime", {0, 0});
+    Words(outOfTime, texts::kOutOfTime, {1, 0.45f, 0.40f, 1});
+    auto& limitWords = canvas.AddComponent<MovesLabel>();
+    limitWords.limitMoves = outOfMoves.handle();
+    limitWords.limitTime = outOfTime.handle();
+
+    Words(CanvasObject(scene, canvas, "CompleteLabel", {0, 0}, false), texts::kLevelComplete,
+          hud::kGold);
+    Words(CanvasObject(scene, canvas, "PreCompleteBanner", {0, 0}, false), texts::kWellDone,
+          hud::kGold);
+}
+
+}  // namespace lantaro

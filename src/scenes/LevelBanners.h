@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lantaro {
+
+class GameObject;
+class Scene;
+
+// The banners of a level, large outlined words across the board: "No more matches", the
+// complete and pre-complete banners, and the failed banner naming the limit that ran out.
+// All start hidden; the level controller shows them by name.
+void BuildLevelBanners(Scene& scene, GameObject& canvas);
+
+}  // namespace lantaro

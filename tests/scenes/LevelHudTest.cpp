@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "level/LevelManager.h"
+#include "level/ProgressBarScript.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "progress/GamePlayerPrefsData.h"
+#include "scenes/GameScene.h"
+
+namespace lantaro {
+namespace {
+
+class LevelHudTest : public ::testing::Test {
+  protected:
+    std::optional<World> game;
+    LevelManager* lm = nullptr;
+
+    World& world() { return *game; }
+
+    // A fresh world for each level, as the game starts one.
+    void Play(int level) {
+        lm = nullptr;
+        game.reset();
+        game.emplace(WorldOptions{.seed = 3, .dataRoot = LANTARO_DATA});
+        game->log().SetSink({});
+        lm = &BuildGameScene(*game);
+        GamePlayerPrefsData::Instance().SetOpenLevel(level);
+        lm->SetGameStatus(GameState::PrepareGame);
+        ASSERT_TRUE(HeadlessRunner(*game).RunUntil(
+            [&] { return lm->gameStatus() == GameState::Playing; }, 10));
+    }
+    // The text of a shown label under the top panel, or nothing when it is hidden.
+    std::string Shown(const std::string& path) {
+        const GameObject* object = world().scene().Find("Level/Canvas/TopPanel/" + path);
+        const TextLabel* label = object ? object->GetComponent<TextLabel>() : nullptr;
+        return label ? label->text : "(hidden)";
+    }
+    std::string Picture(const std::string& path) {
+        const GameObject* object = world().scene().Find("Level/Canvas/TopPanel/" + path);
+        const Image* image = object ? object->GetComponent<Image>() : nullptr;
+        return image ? image->sprite : "(hidden)";
+    }
+};
+
+struct LevelCase {
+    int level;
+    const char* moves;
+    const char* time;
+    const char* blocks;
+    const char* slot1;
+    const char* slot1Picture;
+    const char* slot2;
+    const char* slot2Picture;
+    const char* scoreTarget;
+};
+
+// The shipped levels cover every goal kind and both limits.
+TEST_F(LevelHudTest, ShowsTheLimitAndTheGoalOfEachLevel) {
+    const char* hidden = "(hidden)";
+    const LevelCase cases[] = {
+        {1, "20", hidden, hidden, hidden, hidden, hidden, hidden, "1500"},
+        {2, "25", hidden, "32", hidden, hidden, hidden, hidden, hidden},
+        {3, "30", hidden, hidden, "2", "ingredient_1", hidden, hidden, hidden},
+        {4, "25", hidden, hidden, "15", "item_0", "15", "item_2", hidden},
+        {5, hidden, "mm:ss", hidden, hidden, hidden, hidden, hidden, "2000"},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        Play(c.level);
+        EXPECT_EQ(Shown("Moves/Value"), c.moves);
+        // The clock may have ticked while the board came in; it shows what is left.
+        const int left = lm->Limit();
+        char clock[32];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", left / 60, left % 60);
+        EXPECT_EQ(Shown("Time/Value"), c.time == std::string("mm:ss") ? clock : c.time);
+        EXPECT_EQ(Shown("Goal/Blocks/Block/Count"), c.blocks);
+        EXPECT_EQ(Shown("Goal/Ingr/Ingr1/Count"), c.slot1);
+        EXPECT_EQ(Picture("Goal/Ingr/Ingr1"), c.slot1Picture);
+        EXPECT_EQ(Shown("Goal/Ingr/Ingr2/Count"), c.slot2);
+        EXPECT_EQ(Picture("Goal/Ingr/Ingr2"), c.slot2Picture);
+        EXPECT_EQ(Shown("Goal/ScoreTarget/Value"), c.scoreTarget);
+    }
+}
+
+TEST_F(LevelHudTest, ScoreRollsAndTheStarBarFollows) {
+    Play(1);  // stars at 1500 / 3000 / 4500
+    ASSERT_EQ(Shown("Score/Value"), "0");
+    lm->PopupScore(1600, {}, 0);
+    EXPECT_FLOAT_EQ(ProgressBarScript::Instance()->fill(), 1600.0f / 4500.0f);
+    std::set<std::string> seen;
+    HeadlessRunner runner(world());
+    for (int frame = 0; frame < 300 && Shown("Score/Value") != "1600"; ++frame) {
+        runner.RunFrames(1);
+        seen.insert(Shown("Score/Value"));
+    }
+    EXPECT_EQ(Shown("Score/Value"), "1600");
+    EXPECT_GT(seen.size(), 3u) << "the counter rolls through steps, not in one jump";
+    EXPECT_NE(world().scene().Find("Level/Canvas/TopPanel/Score/StarBar/Star1/Star1Anim"), nullptr);
+    EXPECT_EQ(world().scene().Find("Level/Canvas/TopPanel/Score/StarBar/Star2/Star2Anim"), nullptr);
+
+    lm->PopupScore(9000, {}, 0);
+    EXPECT_FLOAT_EQ(ProgressBarScript::Instance()->fill(), 1) << "full, and no further";
+}
+
+}  // namespace
+}  // namespace lantaro
