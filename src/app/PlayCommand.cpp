@@ -7,6 +7,8 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "app/ScriptedPlayer.h"
+#include "app/SimMove.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
@@ -23,11 +25,12 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
-    "       lantaro play --screenshot FILE [--frames N] [...]\n"
+    "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
     "       lantaro play --headless [...]\n"
     "\n"
     "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
+    "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
     "--headless runs without a window until the board is ready to play and prints it.\n";
 
 struct PlayOptions {
@@ -35,6 +38,7 @@ struct PlayOptions {
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
     bool headless = false;
+    std::vector<SimMove> moves;
     WindowSettings window;
 };
 
@@ -78,6 +82,13 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 options.window.screenshotFrames < 1) {
                 return "--frames needs a number of frames from 1";
             }
+        } else if (flag == "--moves" && hasValue) {
+            std::string error;
+            auto moves = ParseMoves(args[++i], error);
+            if (!moves) {
+                return "--moves: " + error;
+            }
+            options.moves = std::move(*moves);
         } else if (flag == "--mute") {
             options.window.mute = true;
         } else if (flag == "--headless") {
@@ -133,6 +144,11 @@ int RunPlay(const CommandContext& context) {
             return kExitFailure;
         }
         world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
+        if (!options.moves.empty()) {
+            world.scene()
+                .CreateObject("ScriptedPlayer")
+                .AddComponent<ScriptedPlayer>(options.moves);
+        }
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;
         window.pictures = &art;

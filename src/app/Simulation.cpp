@@ -1,5 +1,6 @@
 #include "app/Simulation.h"
 
+#include "app/ScriptedDrag.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
@@ -14,21 +15,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr float kDragLength = 0.6f;  // half a square: well past the 0.1-unit drag threshold
 constexpr double kOpenTimeout = 10;
-
-Vec2 DragOffset(char dir) {
-    switch (dir) {
-        case 'L':
-            return {-kDragLength, 0};
-        case 'R':
-            return {kDragLength, 0};
-        case 'U':
-            return {0, kDragLength};  // row 0 is the top row, world y grows upwards
-        default:
-            return {0, -kDragLength};
-    }
-}
 
 }  // namespace
 
@@ -68,13 +55,7 @@ bool Simulation::Play(const SimMove& move) {
         return false;  // off the board: nothing to press on
     }
     const int movesBefore = manager_->moveID;
-    const Vec2 at = square->transform().position().xy();
-    const Vec2 to = at + DragOffset(move.dir);
-    Input& input = world_.input();
-    const Camera& camera = world_.camera();
-    input.Queue({Input::Phase::Press, camera.WorldToScreen(at)});
-    input.Queue({Input::Phase::Move, camera.WorldToScreen(to)});
-    input.Queue({Input::Phase::Release, camera.WorldToScreen(to)});
+    QueueDrag(world_, *square, move.dir);
     RunUntilStill();
     return manager_->moveID > movesBefore;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedPlayer.h"
+#include "app/SimMove.h"
 #include "art/Palette.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -17,6 +19,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
+#include "scenes/LevelRoundTrip.h"
 
 namespace lantaro {
 namespace {
@@ -26,8 +29,8 @@ struct Rgb {
     int sum() const { return r + g + b; }
 };
 
-// Level 2's start played headless with the game's seed: where its squares land on a 540 x 960
-// screen and which piece stands on each.
+// A level played headless exactly as the window plays it, frame for frame with the same seed:
+// where its squares land on a 540 x 960 screen and which piece stands on each.
 struct BoardView {
     struct Cell {
         Vec2 centre;
@@ -35,15 +38,21 @@ struct BoardView {
     };
     std::vector<Cell> cells;
     Vec2 hole;
+    int movesMade = 0;
 };
 
-BoardView PlayLevelTwoHeadless() {
+BoardView PlayHeadless(int level, const std::string& moves, int frames) {
     World world(WorldOptions{.seed = 0, .dataRoot = LANTARO_DATA});
     world.screen() = {.width = 540, .height = 960};
+    world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
+    std::string error;
+    world.scene()
+        .CreateObject("ScriptedPlayer")
+        .AddComponent<ScriptedPlayer>(ParseMoves(moves, error).value());
     LevelManager& lm = BuildGameScene(world);
-    GamePlayerPrefsData::Instance().SetOpenLevel(2);
+    GamePlayerPrefsData::Instance().SetOpenLevel(level);
     lm.SetGameStatus(GameState::PrepareGame);
-    HeadlessRunner(world).RunUntil([&] { return lm.gameStatus() == GameState::Playing; }, 5);
+    HeadlessRunner(world).RunFrames(frames);
     BoardView view;
     auto centre = [&](const Square& s) {
         return world.camera().WorldToScreen(s.transform().position().xy());
@@ -57,6 +66,7 @@ BoardView PlayLevelTwoHeadless() {
         }
     }
     view.hole = centre(*lm.GetSquare(0, 0));
+    view.movesMade = lm.moveID;
     return view;
 }
 
@@ -78,7 +88,11 @@ int NearestPieceColour(int r, int g, int b) {
 
 class ScreenshotTest : public ::testing::Test {
   protected:
-    std::filesystem::path png = std::filesystem::temp_directory_path() / "lantaro_shot_test.png";
+    // One file per test: the runner runs these in parallel.
+    std::filesystem::path png =
+        std::filesystem::temp_directory_path() /
+        ("lantaro_shot_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     cairo_surface_t* image = nullptr;
 
     void TearDown() override {
@@ -96,23 +110,41 @@ class ScreenshotTest : public ::testing::Test {
         return {static_cast<int>((*p >> 16) & 0xFF), static_cast<int>((*p >> 8) & 0xFF),
                 static_cast<int>(*p & 0xFF)};
     }
+    // Runs the real binary offscreen and reads its picture. Leak checks are off for it alone:
+    // the GL drivers SDL loads and unloads at run time leave allocations no suppression names.
+    void Screenshot(int level, const std::string& moves, int frames) {
+        const std::string command =
+            "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" LANTARO_BINARY "' --level " +
+            std::to_string(level) +
+            " --mute --window 540x960 --data '" LANTARO_DATA "' --screenshot '" + png.string() +
+            "' --frames " + std::to_string(frames) +
+            (moves.empty() ? std::string() : " --moves '" + moves + "'");
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        image = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_image_surface_get_width(image), 540);
+        ASSERT_EQ(cairo_image_surface_get_height(image), 960);
+    }
+
+    // Every plain piece shows its colour at its square's centre.
+    void ExpectPiecesAsOnTheBoard(const BoardView& view) {
+        int checked = 0;
+        for (const BoardView::Cell& cell : view.cells) {
+            if (cell.color < 0) {
+                continue;
+            }
+            const Rgb p = Pixel(cell.centre);
+            EXPECT_EQ(NearestPieceColour(p.r, p.g, p.b), cell.color)
+                << "at " << cell.centre.x << "," << cell.centre.y;
+            ++checked;
+        }
+        EXPECT_GT(checked, 60);
+    }
 };
 
 TEST_F(ScreenshotTest, TheWindowDrawsTheBoardWhereTheBoardIs) {
-    // The real binary, offscreen. Leak checks are off for it alone: the GL drivers SDL loads
-    // and unloads at run time leave allocations no suppression can name.
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" LANTARO_BINARY
-        "' --level 2 --mute --window 540x960 --data '" LANTARO_DATA "' --screenshot '" +
-        png.string() + "' --frames 60";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-
-    image = cairo_image_surface_create_from_png(png.c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_width(image), 540);
-    ASSERT_EQ(cairo_image_surface_get_height(image), 960);
-
+    Screenshot(2, "", 60);
     std::set<std::uint32_t> colours;
     for (int y = 0; y < 960; y += 7) {
         for (int x = 0; x < 540; x += 7) {
@@ -121,23 +153,21 @@ TEST_F(ScreenshotTest, TheWindowDrawsTheBoardWhereTheBoardIs) {
         }
     }
     EXPECT_GT(colours.size(), 50u) << "the picture is nearly blank";
-
-    // Every plain piece shows its colour at its square's centre; the corner hole shows the sky.
-    const BoardView view = PlayLevelTwoHeadless();
-    int checked = 0;
-    for (const BoardView::Cell& cell : view.cells) {
-        if (cell.color < 0) {
-            continue;
-        }
-        const Rgb p = Pixel(cell.centre);
-        EXPECT_EQ(NearestPieceColour(p.r, p.g, p.b), cell.color)
-            << "at " << cell.centre.x << "," << cell.centre.y;
-        ++checked;
-    }
-    EXPECT_GT(checked, 60);
+    const BoardView view = PlayHeadless(2, "", 60);
+    ExpectPiecesAsOnTheBoard(view);
     const Rgb hole = Pixel(view.hole);
     EXPECT_LT(hole.sum(), 400);
     EXPECT_GT(hole.b, hole.g) << "the hole shows the violet sky";
+}
+
+// A swap played through the window's input, its cascade and refill: the picture shows the same
+// board as the same game played headless.
+TEST_F(ScreenshotTest, AScriptedMovePlaysOutOnScreenAsItDoesHeadless) {
+    const std::string move = "4,3,L";
+    Screenshot(1, move, 150);
+    const BoardView view = PlayHeadless(1, move, 150);
+    ASSERT_EQ(view.movesMade, 1) << "the swap must be one the game takes";
+    ExpectPiecesAsOnTheBoard(view);
 }
 
 }  // namespace
