@@ -1,17 +1,16 @@
 #include "app/SimCommand.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "app/DataDirectory.h"
-#include "app/SimMove.h"
+#include "app/LevelPlay.h"
+#include "app/RunPool.h"
+#include "app/SimReport.h"
 #include "app/Simulation.h"
-#include "level/LevelManager.h"
-#include "level/Square.h"
 #include "match/PiecesText.h"
 #include "platform/Resources.h"
 
@@ -20,58 +19,109 @@ namespace lantaro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lantaro sim --level PATH|N [--pieces PATH] [--seed S] [--moves \"MOVES\"]\n"
-    "                   [--json] [--data DIR]\n"
+    "Usage: lantaro sim --level PATH|N [--level ...] [--levels A-B] [--pieces PATH] [--seed S]\n"
+    "                   [--moves \"MOVES\"] [--bot random|greedy] [--continue] [--runs K]\n"
+    "                   [--jobs J] [--json] [--data DIR]\n"
     "\n"
-    "Plays a level headless. --level takes a level file or the number of one in the data\n"
-    "folder. --pieces gives the starting board: one token per square, rows on lines\n"
+    "Plays a level headless until it ends, or until it waits for a move after the scripted\n"
+    "ones. --level takes a level file or the number of one in the data folder; --levels a\n"
+    "range of numbers. --pieces gives the starting board: one token per square, rows on lines\n"
     "('.' none, 0-5 a colour, with V/H/P striped or package, B colour bomb, I1/I2\n"
     "ingredients). --moves lists swaps COL,ROW,DIR with DIR one of L R U D (U towards row 0);\n"
-    "each is dragged once the board is still. Prints the end state, or one JSON object.\n";
+    "each is dragged once the board is still. --bot then plays until the level ends: random\n"
+    "takes any swap the game accepts, greedy the one that serves the goal best. --continue\n"
+    "accepts the continue offer once (otherwise it is declined). --runs plays seeds S, S+1, ...\n"
+    "on --jobs threads and prints figures per level. Prints the end state, or JSON.\n";
 
 struct SimOptions {
-    std::string level;
+    std::vector<std::string> levels;
     std::optional<std::string> pieces;
     std::uint64_t seed = 0;
     std::string moves;
+    std::optional<BotKind> bot;
+    bool acceptContinue = false;
+    std::optional<int> runs;
+    int jobs = 1;
     bool json = false;
     std::optional<std::filesystem::path> data;
 };
 
-struct MoveResult {
-    SimMove move;
-    bool accepted;
-    int score;
-};
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return fault == std::errc() && end == text.data() + text.size();
+}
 
-std::optional<std::string> ParseOptions(std::span<const std::string> args, SimOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (flag == "--json") {
-            options.json = true;
-        } else if (flag == "--level" && hasValue) {
-            options.level = args[++i];
-        } else if (flag == "--pieces" && hasValue) {
-            options.pieces = args[++i];
-        } else if (flag == "--moves" && hasValue) {
-            options.moves = args[++i];
-        } else if (flag == "--data" && hasValue) {
-            options.data = args[++i];
-        } else if (flag == "--seed" && hasValue) {
-            const std::string& text = args[++i];
-            auto [end, fault] =
-                std::from_chars(text.data(), text.data() + text.size(), options.seed);
-            if (fault != std::errc() || end != text.data() + text.size()) {
-                return "--seed needs a whole number";
-            }
-        } else {
-            const bool takesValue = flag == "--level" || flag == "--pieces" || flag == "--moves" ||
-                                    flag == "--data" || flag == "--seed";
-            return takesValue ? flag + " needs a value" : "unknown option '" + flag + "'";
+std::optional<std::string> AddRange(std::string_view text, std::vector<std::string>& levels) {
+    const std::size_t dash = text.find('-');
+    int first = 0;
+    int last = 0;
+    if (dash == std::string_view::npos || !ReadNumber(text.substr(0, dash), first) ||
+        !ReadNumber(text.substr(dash + 1), last) || first < 1 || last < first) {
+        return "--levels needs a range A-B of level numbers from 1";
+    }
+    for (int level = first; level <= last; ++level) {
+        levels.push_back(std::to_string(level));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFlag(std::string_view flag, const std::string& value,
+                                    SimOptions& options) {
+    if (flag == "--level") {
+        options.levels.push_back(value);
+    } else if (flag == "--levels") {
+        return AddRange(value, options.levels);
+    } else if (flag == "--pieces") {
+        options.pieces = value;
+    } else if (flag == "--moves") {
+        options.moves = value;
+    } else if (flag == "--data") {
+        options.data = value;
+    } else if (flag == "--seed") {
+        if (!ReadNumber(value, options.seed)) {
+            return "--seed needs a whole number";
+        }
+    } else if (flag == "--bot") {
+        options.bot = ParseBotKind(value);
+        if (!options.bot) {
+            return "--bot is random or greedy";
+        }
+    } else if (flag == "--runs") {
+        int runs = 0;
+        if (!ReadNumber(value, runs) || runs < 1) {
+            return "--runs needs a count from 1";
+        }
+        options.runs = runs;
+    } else if (flag == "--jobs") {
+        if (!ReadNumber(value, options.jobs) || options.jobs < 1) {
+            return "--jobs needs a count from 1";
         }
     }
-    if (options.level.empty()) {
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseOptions(std::span<const std::string> args, SimOptions& options) {
+    static constexpr std::string_view kValued[] = {"--level", "--levels", "--pieces",
+                                                   "--moves", "--data",   "--seed",
+                                                   "--bot",   "--runs",   "--jobs"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        const bool valued =
+            std::find(std::begin(kValued), std::end(kValued), flag) != std::end(kValued);
+        if (flag == "--json") {
+            options.json = true;
+        } else if (flag == "--continue") {
+            options.acceptContinue = true;
+        } else if (!valued) {
+            return "unknown option '" + flag + "'";
+        } else if (i + 1 >= args.size()) {
+            return flag + " needs a value";
+        } else if (auto fault = ReadFlag(flag, args[++i], options)) {
+            return fault;
+        }
+    }
+    if (options.levels.empty()) {
         return "--level is required";
     }
     return std::nullopt;
@@ -81,87 +131,77 @@ bool IsNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> SquareRows(const LevelManager& lm) {
-    std::vector<std::string> rows;
-    for (int row = 0; row < lm.maxRows; ++row) {
-        std::string line;
-        for (int col = 0; col < lm.maxCols; ++col) {
-            const Square* square = lm.GetSquare(col, row);
-            const auto type = square ? square->type : SquareTypes::NONE;
-            line += (col > 0 ? " " : "") + std::to_string(static_cast<int>(type));
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
-
-void PrintJson(std::ostream& out, LevelManager& lm, const std::vector<MoveResult>& results) {
-    nlohmann::ordered_json moves = nlohmann::ordered_json::array();
-    for (const MoveResult& r : results) {
-        moves.push_back({{"move", r.move.Text()}, {"accepted", r.accepted}, {"score", r.score}});
-    }
-    const nlohmann::ordered_json report = {
-        {"state", std::string(GameStateName(lm.gameStatus()))},
-        {"score", LevelManager::Score()},
-        {"stars", lm.stars},
-        {"limit", lm.Limit()},
-        {"moveID", lm.moveID},
-        {"targetBlocks", lm.TargetBlocks()},
-        {"ingrCountTarget", {lm.IngrCountTarget()[0], lm.IngrCountTarget()[1]}},
-        {"moves", moves},
-        {"board", Lines(WritePiecesText(lm))},
-        {"squares", SquareRows(lm)},
-    };
-    out << report.dump(2) << "\n";
-}
-
-void PrintSummary(std::ostream& out, LevelManager& lm, const std::vector<MoveResult>& results) {
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const MoveResult& r = results[i];
-        out << "Move " << i + 1 << " " << r.move.Text() << ": "
-            << (r.accepted ? "accepted" : "rejected") << ", score " << r.score << "\n";
-    }
-    out << "State: " << GameStateName(lm.gameStatus()) << "\n"
-        << "Score: " << LevelManager::Score() << "  Stars: " << lm.stars
-        << "  Limit: " << lm.Limit() << "  Moves made: " << lm.moveID << "\n"
-        << "Blocks left: " << lm.TargetBlocks() << "  Ingredients left: " << lm.IngrCountTarget()[0]
-        << "/" << lm.IngrCountTarget()[1] << "\n"
-        << "Board:\n"
-        << WritePiecesText(lm);
-}
-
 // The level's text and the number it is opened as, or the fault.
-std::optional<std::string> ReadLevel(const SimOptions& options, std::string& text, int& number) {
-    number = 1;
-    std::filesystem::path file = options.level;
-    if (IsNumber(options.level)) {
+std::optional<std::string> ReadLevel(const SimOptions& options, const std::string& level,
+                                     PlayPlan& plan) {
+    plan.levelNumber = 1;
+    std::filesystem::path file = level;
+    if (IsNumber(level)) {
         const auto data = FindDataDirectory(options.data);
         if (!data) {
             return "no data folder with Levels found" +
                    (options.data ? " at " + options.data->string() : std::string());
         }
-        auto [end, fault] = std::from_chars(options.level.data(),
-                                            options.level.data() + options.level.size(), number);
-        if (fault != std::errc() || number < 1) {
+        if (!ReadNumber(level, plan.levelNumber) || plan.levelNumber < 1) {
             return "--level needs a level file or a level number from 1";
         }
-        file = *data / "Levels" / (options.level + ".txt");
+        file = *data / "Levels" / (level + ".txt");
     }
     std::optional<std::string> read = ReadFile(file);
     if (!read) {
         return "cannot read level file " + file.string();
     }
-    text = std::move(*read);
+    plan.levelText = std::move(*read);
     return std::nullopt;
+}
+
+// One play told in detail.
+int PlayOne(const CommandContext& context, const SimOptions& options, const PlayPlan& plan) {
+    Simulation sim(plan.levelText, plan.levelNumber, options.seed);
+    sim.world().log().SetSink([&](const LogLine& line) {
+        if (line.level != LogLevel::Info) {
+            context.err << LogLevelName(line.level) << ": " << line.text << "\n";
+        }
+    });
+    std::vector<MoveResult> results;
+    if (auto fault = PlayLevel(sim, plan, options.seed, results)) {
+        context.err << "lantaro sim: level " << options.levels.front() << ": " << *fault << "\n";
+        return kExitFailure;
+    }
+    if (options.json) {
+        PrintPlayJson(context.out, sim, results);
+    } else {
+        PrintPlayText(context.out, sim, results);
+    }
+    return kExitOk;
+}
+
+// Many plays of a level told in figures; the runs' faults go to the error stream.
+bool PlayMany(const CommandContext& context, const SimOptions& options, const std::string& level,
+              const PlayPlan& plan) {
+    const int runs = options.runs.value_or(1);
+    const std::vector<RunSummary> summaries =
+        PlayRuns(plan, options.seed, runs, options.jobs, [&](int finished) {
+            context.err << "\rlevel " << level << ": " << finished << "/" << runs << " runs"
+                        << (finished == runs ? "\n" : "") << std::flush;
+        });
+    bool sound = true;
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        if (summaries[i].fault) {
+            context.err << "lantaro sim: level " << level << " seed " << options.seed + i << ": "
+                        << *summaries[i].fault << "\n";
+            sound = false;
+        }
+    }
+    if (sound) {
+        const LevelStats stats = Summarise(level, summaries);
+        if (options.json) {
+            PrintStatsJson(context.out, stats);
+        } else {
+            PrintStatsRow(context.out, stats);
+        }
+    }
+    return sound;
 }
 
 }  // namespace
@@ -184,51 +224,42 @@ int RunSim(const CommandContext& context) {
         context.err << "lantaro sim: " << moveFault << "\n";
         return kExitUsage;
     }
-    std::optional<PiecesGrid> pieces;
+    PlayPlan plan{.levelText = {},
+                  .levelNumber = 1,
+                  .pieces = std::nullopt,
+                  .moves = *moves,
+                  .bot = options.bot,
+                  .acceptContinue = options.acceptContinue};
     if (options.pieces) {
         const std::optional<std::string> text = ReadFile(*options.pieces);
         std::string fault;
         if (text) {
-            pieces = ParsePiecesText(*text, fault);
+            plan.pieces = ParsePiecesText(*text, fault);
         }
-        if (!pieces) {
+        if (!plan.pieces) {
             context.err << "lantaro sim: " << *options.pieces << ": "
                         << (text ? fault : "cannot be read") << "\n";
             return kExitFailure;
         }
     }
-    std::string levelText;
-    int levelNumber = 1;
-    if (auto fault = ReadLevel(options, levelText, levelNumber)) {
-        context.err << "lantaro sim: " << *fault << "\n";
-        return kExitFailure;
+    const bool figures = options.runs || options.levels.size() > 1;
+    if (figures && !options.json) {
+        PrintStatsHeader(context.out);
     }
-
-    Simulation sim(std::move(levelText), levelNumber, options.seed);
-    sim.world().log().SetSink([&](const LogLine& line) {
-        if (line.level != LogLevel::Info) {
-            context.err << LogLevelName(line.level) << ": " << line.text << "\n";
+    int code = kExitOk;
+    for (const std::string& level : options.levels) {
+        if (auto fault = ReadLevel(options, level, plan)) {
+            context.err << "lantaro sim: " << *fault << "\n";
+            return kExitFailure;
         }
-    });
-    if (auto fault = sim.Open(pieces ? &*pieces : nullptr)) {
-        context.err << "lantaro sim: level " << options.level << ": " << *fault << "\n";
-        return kExitFailure;
+        if (!figures) {
+            return PlayOne(context, options, plan);
+        }
+        if (!PlayMany(context, options, level, plan)) {
+            code = kExitFailure;
+        }
     }
-    std::vector<MoveResult> results;
-    for (const SimMove& move : *moves) {
-        const bool accepted = sim.Play(move);
-        results.push_back({.move = move, .accepted = accepted, .score = LevelManager::Score()});
-    }
-    if (!sim.RunUntilStill()) {
-        context.err << "lantaro sim: the board did not come to rest\n";
-        return kExitFailure;
-    }
-    if (options.json) {
-        PrintJson(context.out, sim.manager(), results);
-    } else {
-        PrintSummary(context.out, sim.manager(), results);
-    }
-    return kExitOk;
+    return code;
 }
 
 }  // namespace lantaro

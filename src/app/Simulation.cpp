@@ -3,11 +3,15 @@
 #include "app/ScriptedDrag.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "match/AI.h"
 #include "match/BoardInvariants.h"
+#include "match/Item.h"
 #include "match/PiecesText.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "progress/AnimationManager.h"
+#include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
 
@@ -34,9 +38,8 @@ std::optional<std::string> Simulation::Open(const PiecesGrid* pieces) {
         return fault ? "line " + std::to_string(fault->line) + ": " + fault->message
                      : std::string("the level cannot be read");
     }
-    HeadlessRunner runner(world_);
-    if (!runner.RunUntil([&] { return manager_->gameStatus() == GameState::Playing; },
-                         kOpenTimeout) ||
+    deadline_ = world_.clock().now() + SecondsToMicros(kGameBudget);
+    if (!Run([&] { return manager_->gameStatus() == GameState::Playing; }, kOpenTimeout) ||
         !RunUntilStill()) {
         return "the level did not open for play";
     }
@@ -55,14 +58,94 @@ bool Simulation::Play(const SimMove& move) {
         return false;  // off the board: nothing to press on
     }
     const int movesBefore = manager_->moveID;
+    if (const AI* finder = AI::THIS()) {
+        searchesBeforeMove_ = finder->searches;
+    }
     QueueDrag(world_, *square, move.dir);
     RunUntilStill();
     return manager_->moveID > movesBefore;
 }
 
 bool Simulation::RunUntilStill(double maxSeconds) {
+    return Run([&] { return !world_.input().scriptPending() && IsBoardStill(*manager_); },
+               maxSeconds);
+}
+
+bool Simulation::Ended() const {
+    const GameState state = manager_->gameStatus();
+    return state == GameState::Win || state == GameState::GameOver;
+}
+
+bool Simulation::RunOn(bool untilEnd) {
+    for (;;) {
+        const double left = MicrosToSeconds(deadline_ - world_.clock().now());
+        const bool settled = Run(
+            [&] {
+                return Ended() || manager_->gameStatus() == GameState::PreFailed ||
+                       (!untilEnd && WaitsForMove());
+            },
+            left);
+        if (!settled) {
+            return false;
+        }
+        if (manager_->gameStatus() != GameState::PreFailed) {
+            return true;
+        }
+        if (!AnswerContinueOffer()) {
+            return false;
+        }
+    }
+}
+
+std::optional<SimMove> Simulation::Hint() {
+    AI* finder = AI::THIS();
+    if (!finder || !finder->FindMove()) {
+        return std::nullopt;
+    }
+    const Item* piece = finder->tipItem.get();
+    const Square* square = piece ? piece->square.get() : nullptr;
+    if (!square) {
+        return std::nullopt;
+    }
+    const Vec3 d = finder->vDirection;
+    const char dir = d.x > 0 ? 'R' : d.x < 0 ? 'L' : d.y > 0 ? 'U' : 'D';
+    return SimMove{.col = square->col, .row = square->row, .dir = dir};
+}
+
+bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {
     return HeadlessRunner(world_).RunUntil(
-        [&] { return !world_.input().scriptPending() && IsBoardStill(*manager_); }, maxSeconds);
+        [&] {
+            // The bonus show spends the moves left, so they are read as it starts.
+            if (!leftAtWin && manager_->gameStatus() == GameState::PreWinAnimations) {
+                leftAtWin = manager_->Limit();
+            }
+            return until();
+        },
+        maxSeconds);
+}
+
+bool Simulation::WaitsForMove() {
+    const AI* finder = AI::THIS();
+    return manager_->gameStatus() == GameState::Playing && manager_->Limit() > 0 &&
+           !manager_->isPreFailAnimRunning && finder && finder->gotTip &&
+           finder->searches > searchesBeforeMove_ && !world_.input().scriptPending() &&
+           IsBoardStill(*manager_);
+}
+
+bool Simulation::AnswerContinueOffer() {
+    GameObject* popup = CanvasGlobal::Instance().UIPreFailed.get();
+    AnimationManager* offer = popup ? popup->GetComponent<AnimationManager>() : nullptr;
+    if (!offer) {
+        return false;
+    }
+    if (continues > 0) {
+        --continues;
+        ++continued;
+        offer->GoOnFailed();
+    } else {
+        offer->CloseMenu();
+    }
+    return true;
 }
 
 }  // namespace lantaro

@@ -150,6 +150,9 @@ void LevelManager::RunEntryAction(GameState state) {
         case GameState::PreFailed:
             CanvasGlobal::Show(CanvasGlobal::Instance().UIPreFailed);
             break;
+        case GameState::RegenLevel:
+            reshuffles += 1;
+            break;
         default:
             break;
     }

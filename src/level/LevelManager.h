@@ -58,6 +58,7 @@ class LevelManager : public Component, public LevelDefinition {
 
     int passLevelCounter = 0;
     int moveID = 0;
+    int reshuffles = 0;  // dead boards reshuffled in this world
     bool levelLoaded = false;
     int continueWatchAdsCount = 0;
     Vec3 lastCameraPosition{0, 7.25f, -10};

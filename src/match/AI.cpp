@@ -93,6 +93,7 @@ Routine AI::SearchRoutine() {
             co_await EndOfFrame{};
         }
         if (!manager->DragBlocked()) {
+            ++searches;
             if (FindMove()) {
                 showTip(nextMoveItems);
                 co_return;

@@ -24,6 +24,7 @@ class AI : public Component {
     bool allowShowTip = false;
     int tipID = 0;
     int corCount = 0;
+    int searches = 0;  // searches the waiting routine has made, so a driver knows it looked
     // The pieces of the found move: the one that moves first, then the two that stay.
     std::vector<Handle<Item>> nextMoveItems;
     Vec3 vDirection;

@@ -5,6 +5,7 @@
 #include "level/Square.h"
 #include "match/AI.h"
 #include "match/Item.h"
+#include "match/SwapLines.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 
@@ -19,30 +20,8 @@ Vec3 LerpClamped(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }
 
-int LineLength(Square& square) {
-    return static_cast<int>(square.FindMatchesAround(FindSeparating::NONE, 3).size());
-}
-
 bool IsStriped(ItemsTypes kind) {
     return kind == ItemsTypes::VERTICAL_STRIPPED || kind == ItemsTypes::HORIZONTAL_STRIPPED;
-}
-
-// What a pair of kinds adds to the swap's line count, so specials swap without a line.
-int SpecialBonus(ItemsTypes a, ItemsTypes b, int& total) {
-    int bonus = 0;
-    if (a == ItemsTypes::BOMB) {
-        bonus += b != ItemsTypes::INGREDIENT ? 1 : 0;
-        bonus += b != ItemsTypes::NONE ? 1 : 0;
-    } else if (b == ItemsTypes::BOMB) {
-        bonus += a == ItemsTypes::INGREDIENT ? 1 : (a != ItemsTypes::NONE ? 2 : 1);
-    } else if (a != ItemsTypes::NONE) {
-        bonus += b != ItemsTypes::NONE ? 1 : 0;
-        if (a == ItemsTypes::INGREDIENT && b == ItemsTypes::INGREDIENT) {
-            total = 0;
-            return 0;
-        }
-    }
-    return bonus;
 }
 
 }  // namespace
@@ -106,13 +85,13 @@ Routine Item::Switching() {
     bool backMove = false;
     lm.SetDragBlocked(true);
 
+    const SwapLines lines = MeasureSwap(*own, *target);
     target->item = handle();
     own->item = otherHandle;
-    const int c1 = LineLength(*target);
-    const int c2 = LineLength(*own);
+    const int c1 = lines.atTarget;
+    const int c2 = lines.atOwn;
     const bool thisItemHaveMatch = c1 > 3 && c2 < 4;
-    int matchesHere = c1 + c2;
-    matchesHere += SpecialBonus(currentType, other->currentType, matchesHere);
+    const int matchesHere = lines.total;
 
     const auto now = [this] { return world().clock().time(); };
     double startTime = now();
@@ -143,7 +122,7 @@ Routine Item::Switching() {
 
     const bool ingredient =
         currentType == ItemsTypes::INGREDIENT || other->currentType == ItemsTypes::INGREDIENT;
-    if ((matchesHere > 0 || c2 > 0) && (!ingredient || c2 + matchesHere >= 3)) {
+    if (lines.Taken(currentType, other->currentType)) {
         if (lm.limitType == LIMIT::MOVES) {
             lm.SetLimit(lm.Limit() - 1);
         }

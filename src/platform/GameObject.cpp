@@ -19,13 +19,11 @@ Handle<GameObject> GameObject::handle() const {
     return Handle<GameObject>(&scene_.table(), id_, const_cast<GameObject*>(this));
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) {
-            return false;
-        }
+void GameObject::UpdateHierarchyActive() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) {
+        child->UpdateHierarchyActive();
     }
-    return true;
 }
 
 void GameObject::SetActive(bool active) {
@@ -33,6 +31,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    UpdateHierarchyActive();
     RefreshComponents(true);
 }
 
@@ -74,6 +73,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    UpdateHierarchyActive();
     if (worldPositionStays) {
         transform_.SetPosition(world);
     }

@@ -31,7 +31,7 @@ class GameObject {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Deactivating an object disables its components and stops their routines, for the
     // object and everything under it.
     void SetActive(bool active);
@@ -105,6 +105,10 @@ class GameObject {
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    // Kept up to date on every change of activity or parent: every component asks it each
+    // frame, so it is not worked out by walking the parents.
+    bool activeInHierarchy_ = true;
+    void UpdateHierarchyActive();
     bool pendingDestroy_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;

@@ -105,6 +105,7 @@ void Scene::DestroyTree(GameObject& object) {
     if (object.parent_) {
         std::erase(object.parent_->children_, &object);
         object.parent_ = nullptr;
+        object.UpdateHierarchyActive();
     }
     for (auto& c : object.components_) {
         Unregister(*c);

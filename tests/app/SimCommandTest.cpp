@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{
             "MoveWithoutRow", {"--level", kLevel, "--moves", "0,0,R 1,D"}, kExitUsage, "move 2"},
         BadInput{"NegativeColumn", {"--level", kLevel, "--moves", "-1,0,R"}, kExitUsage, "move 1"},
+        BadInput{"UnknownBot", {"--level", kLevel, "--bot", "smart"}, kExitUsage, "--bot"},
+        BadInput{"NoRuns", {"--level", kLevel, "--runs", "0"}, kExitUsage, "--runs"},
+        BadInput{"JobsNotANumber", {"--level", kLevel, "--jobs", "x"}, kExitUsage, "--jobs"},
+        BadInput{"BackwardRange", {"--levels", "5-2"}, kExitUsage, "--levels"},
+        BadInput{"RunsWithoutValue", {"--level", kLevel, "--runs"}, kExitUsage, "--runs needs"},
         BadInput{"UnreadableLevel",
                  {"--level", kFixtures + "missing.txt"},
                  kExitFailure,
