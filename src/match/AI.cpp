@@ -220,7 +220,7 @@ Routine AI::TipRoutine(std::vector<Handle<Item>> pieces) {
     }
     tipID = manager->moveID;
     for (const Handle<Item>& piece : pieces) {
-        if (!piece) {
+        if (!piece || piece->destroying) {  // a piece on its way out is no longer on the board
             corCount = 0;
             co_return;
         }

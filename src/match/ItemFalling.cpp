@@ -96,7 +96,8 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
         transform().SetPosition(s->transform().position() - Vec3{0, 0, kInFront});
     }
     if (distance > 0.5f && animate) {
-        if (Animation* a = anim.get()) {
+        // A piece destroyed on its way down keeps its destroy clip, whose end removes it.
+        if (Animation* a = anim.get(); a && !destroying) {
             a->SetTrigger("stop");
         }
         SoundBase& sound = SoundBase::Instance();
