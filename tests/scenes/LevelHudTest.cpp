@@ -26,13 +26,14 @@ class LevelHudTest : public ::testing::Test {
     World& world() { return *game; }
 
     // A fresh world for each level, as the game starts one.
-    void Play(int level) {
+    void Play(const std::string& levelText) {
         lm = nullptr;
         game.reset();
-        game.emplace(WorldOptions{.seed = 3, .dataRoot = LANTARO_DATA});
+        game.emplace(WorldOptions{.seed = 3, .dataRoot = {}});
         game->log().SetSink({});
+        game->resources().AddText("Levels/1", levelText);
         lm = &BuildGameScene(*game);
-        GamePlayerPrefsData::Instance().SetOpenLevel(level);
+        GamePlayerPrefsData::Instance().SetOpenLevel(1);
         lm->SetGameStatus(GameState::PrepareGame);
         ASSERT_TRUE(HeadlessRunner(*game).RunUntil(
             [&] { return lm->gameStatus() == GameState::Playing; }, 10));
@@ -50,8 +51,23 @@ class LevelHudTest : public ::testing::Test {
     }
 };
 
+// A 6 x 6 level around the given goal lines and cell rows.
+std::string Level(const std::string& mode, const std::string& limit, const std::string& collect,
+                  const std::string& rows) {
+    return "MODE " + mode + "\nSIZE 6/6\nLIMIT " + limit +
+           "\nCOLOR LIMIT 5\nSTARS 1500/3000/4500\n" + collect + rows;
+}
+
+const std::string kPlain =
+    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n"
+    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n";
+const std::string kBlocks =
+    "10 20 20 50 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n"
+    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 20\n";
+
 struct LevelCase {
-    int level;
+    const char* name;
+    std::string text;
     const char* moves;
     const char* time;
     const char* blocks;
@@ -62,19 +78,24 @@ struct LevelCase {
     const char* scoreTarget;
 };
 
-// The shipped levels cover every goal kind and both limits.
+// Every goal kind and both limits.
 TEST_F(LevelHudTest, ShowsTheLimitAndTheGoalOfEachLevel) {
     const char* hidden = "(hidden)";
     const LevelCase cases[] = {
-        {1, "20", hidden, hidden, hidden, hidden, hidden, hidden, "1500"},
-        {2, "25", hidden, "32", hidden, hidden, hidden, hidden, hidden},
-        {3, "30", hidden, hidden, "2", "ingredient_1", hidden, hidden, hidden},
-        {4, "25", hidden, hidden, "15", "item_0", "15", "item_2", hidden},
-        {5, hidden, "mm:ss", hidden, hidden, hidden, hidden, hidden, "2000"},
+        {"Score", Level("0", "0/20", "", kPlain), "20", hidden, hidden, hidden, hidden, hidden,
+         hidden, "1500"},
+        {"Blocks", Level("3", "0/25", "", kBlocks), "25", hidden, "5", hidden, hidden, hidden,
+         hidden, hidden},
+        {"Ingredients", Level("2", "0/30", "COLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n", kPlain), "30",
+         hidden, hidden, "2", "ingredient_1", hidden, hidden, hidden},
+        {"Collect", Level("1", "0/25", "COLLECT COUNT 15/12\nCOLLECT ITEMS 1/3\n", kPlain), "25",
+         hidden, hidden, "15", "item_0", "12", "item_2", hidden},
+        {"Time", Level("0", "1/60", "", kPlain), hidden, "mm:ss", hidden, hidden, hidden, hidden,
+         hidden, "1500"},
     };
     for (const LevelCase& c : cases) {
-        SCOPED_TRACE(c.level);
-        Play(c.level);
+        SCOPED_TRACE(c.name);
+        Play(c.text);
         EXPECT_EQ(Shown("Moves/Value"), c.moves);
         // The clock may have ticked while the board came in; it shows what is left.
         const int left = lm->Limit();
@@ -91,7 +112,7 @@ TEST_F(LevelHudTest, ShowsTheLimitAndTheGoalOfEachLevel) {
 }
 
 TEST_F(LevelHudTest, ScoreRollsAndTheStarBarFollows) {
-    Play(1);  // stars at 1500 / 3000 / 4500
+    Play(Level("0", "0/20", "", kPlain));  // stars at 1500 / 3000 / 4500
     ASSERT_EQ(Shown("Score/Value"), "0");
     lm->PopupScore(1600, {}, 0);
     EXPECT_FLOAT_EQ(ProgressBarScript::Instance()->fill(), 1600.0f / 4500.0f);
