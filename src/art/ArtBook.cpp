@@ -2,6 +2,7 @@
 
 #include "art/BoardPainter.h"
 #include "art/CairoImage.h"
+#include "art/EffectPainter.h"
 #include "art/HudPainter.h"
 #include "art/PiecePainter.h"
 #include "platform/Log.h"
@@ -58,6 +59,9 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("bomb", kPieceSize, Zoomed(PaintColorBomb));
     Add("ingredient_1", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 1); }));
     Add("ingredient_2", kPieceSize, Zoomed([](cairo_t* cr) { PaintIngredient(cr, 2); }));
+    Add("BombVFX", {1.2f, 1.2f}, PaintExplosion);
+    Add("StripesVFX", {1.2f, 0.5f}, PaintStripeFlash);
+    Add("KnitballVFX", {1.1f, 1.1f}, PaintSparkle);
     Add("time_bonus", {1.1f, 1.1f}, PaintTimeBonus);  // a badge on a piece, not a piece
     // Interface pictures: their sizes give the proportions of their places on the canvas.
     Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });

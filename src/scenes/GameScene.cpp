@@ -147,7 +147,7 @@ LevelManager& BuildGameScene(World& world) {
     canvas.AddComponent<Animation>();
     Child(scene, canvas, "CanvasScore");
     const LevelHud hud = BuildLevelHud(scene, canvas);
-    BuildLevelBanners(scene, canvas);
+    const std::vector<Handle<GameObject>> praise = BuildLevelBanners(scene, canvas);
     GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
     GameObject& extraTime = Child(scene, canvas, "ExtraTime");
 
@@ -190,6 +190,7 @@ LevelManager& BuildGameScene(World& world) {
         lm.outline2 = "outline_inner_corner";
         lm.outline3 = "outline_outer_corner";
         lm.itemTemplate = PieceTemplate();
+        lm.gratzWords = praise;
         lm.screenShake = shake.HandleOf(&shake);
         lm.popupScore = ScoreLabelTemplate();
         lm.scoresColors = kScoreColors;

@@ -20,7 +20,7 @@ TextLabel& Words(GameObject& object, const char* text, Color color) {
 
 }  // namespace
 
-void BuildLevelBanners(Scene& scene, GameObject& canvas) {
+std::vector<Handle<GameObject>> BuildLevelBanners(Scene& scene, GameObject& canvas) {
     CanvasObject(scene, canvas, "PrePlay", {0, 0}, false).AddComponent<AnimationManager>();
     GameObject& noMatches = CanvasObject(scene, canvas, "NoMoreMatches", {0, 0}, false);
     noMatches.AddComponent<AnimationManager>();
@@ -39,6 +39,19 @@ void BuildLevelBanners(Scene& scene, GameObject& canvas) {
           hud::kGold);
     Words(CanvasObject(scene, canvas, "PreCompleteBanner", {0, 0}, false), texts::kWellDone,
           hud::kGold);
+
+    std::vector<Handle<GameObject>> praise;
+    int n = 0;
+    for (const char* words : texts::kPraise) {
+        GameObject& caption =
+            CanvasObject(scene, canvas, "gratzWord" + std::to_string(++n), {0, 120}, false);
+        caption.AddComponentWith<AnimationManager>([](AnimationManager& popup) {
+            popup.openingSeconds = 1.0f;  // on screen for a second, then it hides
+        });
+        Words(caption, words, hud::kGold);
+        praise.push_back(caption.handle());
+    }
+    return praise;
 }
 
 }  // namespace lantaro
