@@ -18,3 +18,9 @@ done
 
 echo "== level files"
 build/default/lantaro level check data/Levels
+
+# Every 10th shipped level must be winnable by the greedy bot; levels not made yet are skipped.
+# 12 runs leave a level at the 25% floor about a 3% chance of looking unwinnable.
+echo "== level play"
+build/default/lantaro sim --levels 1-1000 --step 10 --bot greedy --runs 12 --jobs "$jobs" \
+    --require-win

@@ -73,6 +73,7 @@ RunSummary PlayRun(const PlayPlan& plan, std::uint64_t seed) {
         summary.stars = lm.stars;
         summary.score = LevelManager::Score();
         summary.leftAtWin = summary.won ? sim.leftAtWin.value_or(0) : 0;
+        summary.scoreAtWin = summary.won ? sim.scoreAtWin.value_or(summary.score) : 0;
     }
     return summary;
 }

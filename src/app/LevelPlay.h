@@ -42,6 +42,7 @@ struct RunSummary {
     int stars = 0;
     int score = 0;
     int leftAtWin = 0;
+    int scoreAtWin = 0;  // before the bonus show
     std::optional<std::string> fault;
 };
 

@@ -115,9 +115,11 @@ std::optional<SimMove> Simulation::Hint() {
 bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {
     return HeadlessRunner(world_).RunUntil(
         [&] {
-            // The bonus show spends the moves left, so they are read as it starts.
+            // The bonus show spends the moves left and adds to the score, so both are read as
+            // it starts.
             if (!leftAtWin && manager_->gameStatus() == GameState::PreWinAnimations) {
                 leftAtWin = manager_->Limit();
+                scoreAtWin = LevelManager::Score();
             }
             return until();
         },

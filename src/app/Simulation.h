@@ -42,9 +42,10 @@ class Simulation {
     // The move the finder suggests on the board as it stands.
     std::optional<SimMove> Hint();
 
-    int continues = 0;             // continue offers still to accept
-    int continued = 0;             // continue offers accepted
-    std::optional<int> leftAtWin;  // moves or seconds left when the goal was reached
+    int continues = 0;              // continue offers still to accept
+    int continued = 0;              // continue offers accepted
+    std::optional<int> leftAtWin;   // moves or seconds left when the goal was reached
+    std::optional<int> scoreAtWin;  // the score then, before the bonus show
 
     World& world() { return world_; }
     LevelManager& manager() { return *manager_; }

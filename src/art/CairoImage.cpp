@@ -48,6 +48,17 @@ PixelImage Render(int width, int height, const std::function<void(cairo_t*)>& pa
     return image;
 }
 
+bool WritePng(const std::filesystem::path& file, int width, int height,
+              const std::function<void(cairo_t*)>& paint) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
 std::optional<PixelImage> LoadPngScaled(const std::filesystem::path& file, int width, int height) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {

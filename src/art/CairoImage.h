@@ -14,6 +14,11 @@ namespace lantaro::art {
 // alpha un-premultiplied (Cairo stores premultiplied colour).
 PixelImage Render(int width, int height, const std::function<void(cairo_t*)>& paint);
 
+// Runs `paint` on a fresh transparent width x height surface and writes it as a PNG file;
+// false when the file cannot be written.
+bool WritePng(const std::filesystem::path& file, int width, int height,
+              const std::function<void(cairo_t*)>& paint);
+
 // A PNG file scaled to width x height, or nothing when it cannot be read as a PNG.
 std::optional<PixelImage> LoadPngScaled(const std::filesystem::path& file, int width, int height);
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/Bot.h"
+
+namespace lantaro {
+
+// A level named on the command line: a file, or a number in the data folder. Numbers from a
+// range are skipped when they have no file, so a range can run ahead of the levels made so far.
+struct LevelPick {
+    std::string name;
+    bool skipIfMissing = false;
+};
+
+struct SimOptions {
+    std::vector<LevelPick> levels;
+    std::optional<std::string> pieces;
+    std::uint64_t seed = 0;
+    std::string moves;
+    std::optional<BotKind> bot;
+    bool acceptContinue = false;
+    std::optional<int> runs;
+    int jobs = 1;
+    bool json = false;
+    std::optional<std::filesystem::path> data;
+    bool requireWin = false;                      // a level never won is a failure
+    std::optional<std::filesystem::path> report;  // folder of the balance report
+    bool balance = false;                         // rewrite the levels' limits and stars
+};
+
+// Reads the sim command's arguments into `options`; gives the fault.
+std::optional<std::string> ParseSimOptions(std::span<const std::string> args, SimOptions& options);
+
+}  // namespace lantaro

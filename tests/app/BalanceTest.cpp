@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+#include "app/CommandLine.h"
+#include "app/LevelFileEdit.h"
+#include "app/ProgressBar.h"
+#include "app/StarChoice.h"
+#include "app/WinRateChart.h"
+#include "level/LevelFileReader.h"
+
+namespace lantaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = LANTARO_FIXTURES;
+const fs::path kSmall = kFixtures / "sim" / "small.txt";  // 4x4 score level, 5 moves
+const fs::path kUnreachable = kFixtures / "sim" / "small_unreachable.txt";
+const fs::path kBlocks = kFixtures / "balance" / "blocks_crlf.txt";  // 8 blocks in 2 moves
+
+struct SimRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+SimRun Sim(std::vector<std::string> args) {
+    args.insert(args.begin(), "sim");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A fresh folder per test, since tests run in parallel.
+fs::path TestFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path folder = fs::temp_directory_path() / "lantaro-balance-tests" /
+                            (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+TEST(ProgressLine, FillsWithTheRunsOrTheLevels) {
+    struct Case {
+        int levelsDone, levels, runsDone;
+        std::optional<int> runs;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, 4, 0, 400, "[----------] 0/4 levels, 0/400 runs"},
+        {1, 4, 150, 400, "[###-------] 1/4 levels, 150/400 runs"},
+        {4, 4, 400, 400, "[##########] 4/4 levels, 400/400 runs"},
+        {3, 4, 1234, std::nullopt, "[#######---] 3/4 levels, 1234 runs"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProgressLine(c.levelsDone, c.levels, c.runsDone, c.runs, 10), c.line);
+    }
+}
+
+// 100 runs; the goal scores are 10, 20, ..., 10 * reached, the bonus show adds 500.
+RunScores Synthetic(int reached) {
+    RunScores scores{.runs = 100, .atGoal = {}, .final = {}};
+    for (int i = 1; i <= 100; ++i) {
+        if (i <= reached) {
+            scores.atGoal.push_back(10 * i);
+        }
+        scores.final.push_back(10 * i + (i <= reached ? 500 : 0));
+    }
+    return scores;
+}
+
+TEST(ChooseStars, QuantilesOfTheScores) {
+    struct Case {
+        int reached;
+        double winAim;
+        std::optional<StarScores> stars;
+    };
+    const Case cases[] = {
+        // The 90th best goal score wins; the 20th best final score is three stars.
+        {100, 0.90, StarScores{110, 710, 1310}},
+        {100, 0.40, StarScores{610, 960, 1310}},
+        // Only 50 runs reach the goal: 40 of them must win; runs without the bonus score less.
+        {50, 0.40, StarScores{110, 510, 910}},
+        {39, 0.40, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseStars(Synthetic(c.reached), c.winAim, 0.20), c.stars)
+            << c.reached << " " << c.winAim;
+    }
+}
+
+TEST(ChooseStars, StarsStayInOrderWhenEveryRunScoresTheSame) {
+    const RunScores scores{
+        .runs = 10, .atGoal = std::vector(10, 500), .final = std::vector(10, 500)};
+    const std::optional<StarScores> stars = ChooseStars(scores, 0.9, 0.2);
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->star1, 500);
+    EXPECT_LT(stars->star1, stars->star2);
+    EXPECT_LT(stars->star2, stars->star3);
+}
+
+TEST(WithLimitAndStars, RewritesOnlyTheLimitAndStarsLines) {
+    const fs::path copy = TestFolder() / "level.txt";
+    fs::copy_file(kBlocks, copy);
+    const std::string before = Read(copy);
+    const std::string after = WithLimitAndStars(before, 17, {120, 340, 560});
+    std::vector<std::string> expected = Lines(before);
+    expected[2] = "LIMIT 0/17\r";
+    expected[4] = "STARS 120/340/560\r";
+    EXPECT_EQ(Lines(after), expected);
+    EXPECT_EQ(after.size() + 2, before.size());  // 3 digits fewer in STARS, 1 more in LIMIT
+    EXPECT_EQ(WithLimitAndStars(after, 2, {5000, 6000, 7000}), before);
+}
+
+TEST(SimBalance, RewritesTheLevelFileToMeetTheTargets) {
+    const fs::path copy = TestFolder() / "level.txt";
+    fs::copy_file(kBlocks, copy);
+    const SimRun run = Sim(
+        {"--level", copy.string(), "--bot", "greedy", "--runs", "8", "--jobs", "4", "--balance"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_NE(run.out.find("level " + copy.string() + ": limit 2 -> "), std::string::npos)
+        << run.out;
+    const std::string text = Read(copy);
+    LevelDefinition definition;
+    ASSERT_FALSE(ProcessGameDataFromString(text, definition));
+    EXPECT_GT(definition.limit, 2);
+    EXPECT_LT(definition.star1, 5000);
+    EXPECT_LT(definition.star1, definition.star2);
+    EXPECT_LT(definition.star2, definition.star3);
+    EXPECT_EQ(text, WithLimitAndStars(Read(kBlocks), definition.limit,
+                                      {definition.star1, definition.star2, definition.star3}));
+}
+
+TEST(SimReport, WritesTheFiguresTheTableAndTheChart) {
+    const fs::path folder = TestFolder() / "report";
+    const std::vector<std::string> level = {"--level", kSmall.string(), "--bot", "greedy", "--runs",
+                                            "4",       "--jobs",        "2"};
+    std::vector<std::string> args = level;
+    args.insert(args.end(), {"--report", folder.string()});
+    const SimRun report = Sim(args);
+    ASSERT_EQ(report.code, kExitOk) << report.err;
+    EXPECT_NE(report.err.find("1/1 levels, 4/4 runs"), std::string::npos) << report.err;
+    args = level;
+    args.push_back("--json");
+    const SimRun json = Sim(args);
+    ASSERT_EQ(json.code, kExitOk) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(Read(folder / "report.json")),
+              nlohmann::json::array({nlohmann::json::parse(json.out)}));
+    const std::vector<std::string> table = Lines(Read(folder / "report.md"));
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_TRUE(table[2].starts_with("| " + kSmall.string() + " | score | 5 moves | ")) << table[2];
+    cairo_surface_t* chart = cairo_image_surface_create_from_png((folder / "winrate.png").c_str());
+    EXPECT_EQ(cairo_image_surface_get_width(chart), kChartWidth);
+    EXPECT_EQ(cairo_image_surface_get_height(chart), kChartHeight);
+    cairo_surface_destroy(chart);
+}
+
+TEST(SimRequireWin, FailsOnlyWhenALevelIsNeverWon) {
+    struct Case {
+        fs::path level;
+        std::vector<std::string> extra;
+        int code;
+    };
+    const Case cases[] = {
+        {kSmall, {"--require-win"}, kExitOk},
+        {kUnreachable, {"--require-win"}, kExitFailure},
+        {kUnreachable, {}, kExitOk},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--level", c.level.string(), "--bot", "greedy", "--runs",
+                                         "2",       "--json"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(Sim(args).code, c.code) << c.level << " " << c.extra.size();
+    }
+}
+
+TEST(SimLevels, AStepThroughARangeSkipsNumbersWithoutAFile) {
+    const fs::path data = TestFolder();
+    fs::create_directories(data / "Levels");
+    for (const char* number : {"1", "4", "5", "7"}) {
+        fs::copy_file(kSmall, data / "Levels" / (std::string(number) + ".txt"));
+    }
+    const SimRun run = Sim({"--levels", "1-9", "--step", "3", "--data", data.string(), "--bot",
+                            "greedy", "--runs", "1", "--json"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    std::vector<int> played;
+    for (const std::string& line : Lines(run.out)) {
+        played.push_back(nlohmann::json::parse(line)["level"]);
+    }
+    EXPECT_EQ(played, (std::vector<int>{1, 4, 7}));
+}
+
+}  // namespace
+}  // namespace lantaro
