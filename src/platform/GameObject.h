@@ -152,6 +152,7 @@ class GameObject {
     bool activeInHierarchy_ = true;
     void UpdateHierarchyActive();
     bool pendingDestroy_ = false;
+    std::size_t place_ = 0;  // in the scene's creation order list, so removal needs no search
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -31,6 +31,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     }
     slots_[id.index].object = std::make_unique<GameObject>(*this, id, std::move(name));
     GameObject& object = *slots_[id.index].object;
+    object.place_ = ordered_.size();
     ordered_.push_back(&object);
     ++liveObjects_;
     if (parent) {
@@ -127,10 +128,7 @@ void Scene::DestroyTree(GameObject& object) {
     for (auto& c : object.components_) {
         Unregister(*c);
     }
-    auto it = std::find(ordered_.begin(), ordered_.end(), &object);
-    if (it != ordered_.end()) {
-        *it = nullptr;
-    }
+    ordered_[object.place_] = nullptr;
     const ObjectId id = object.id();
     table_.Release(id);
     --liveObjects_;
@@ -266,6 +264,9 @@ void Scene::Compact() {
         }
     }
     std::erase(ordered_, nullptr);
+    for (std::size_t i = 0; i < ordered_.size(); ++i) {
+        ordered_[i]->place_ = i;
+    }
     needsCompact_ = false;
 }
 
