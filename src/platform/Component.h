@@ -32,7 +32,7 @@ class Component {
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined with GameObject, asked for each phase
 
     // Starts a routine owned by this component: it runs at once up to its first wait, and is
     // stopped when this component's object is deactivated or destroyed. On an inactive object

@@ -159,4 +159,8 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
+
 }  // namespace lantaro
