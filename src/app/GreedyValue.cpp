@@ -138,9 +138,7 @@ int GreedyValue(LevelManager& manager, const SwapChoice& choice) {
     }
     value += lines.born;
     std::swap(own.item, target.item);
-    manager.countedSquares.erase(
-        manager.countedSquares.begin() + static_cast<std::ptrdiff_t>(noted),
-        manager.countedSquares.end());
+    manager.ForgetCountedSince(noted);
     value += GoalValue(manager, removed);
     return value;
 }

@@ -40,9 +40,7 @@ std::vector<SwapChoice> AcceptedSwaps(LevelManager& manager) {
                     continue;
                 }
                 const SwapLines lines = MeasureSwap(*own, *target);
-                manager.countedSquares.erase(
-                    manager.countedSquares.begin() + static_cast<std::ptrdiff_t>(noted),
-                    manager.countedSquares.end());
+                manager.ForgetCountedSince(noted);
                 if (lines.Taken(own->item->currentType, target->item->currentType)) {
                     choices.push_back({.move = {.col = col, .row = row, .dir = step.dir},
                                        .own = own,

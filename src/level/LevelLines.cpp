@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/Item.h"
@@ -10,13 +8,12 @@ std::vector<std::vector<Handle<Item>>> LevelManager::GetMatches(FindSeparating s
                                                                 int matches) {
     newCombines.clear();
     countedSquares.clear();
+    ++countPass_;
     for (int col = 0; col < maxCols; ++col) {
         for (int row = 0; row < maxRows; ++row) {
             Square* square = GetSquare(col, row);
             const Item* piece = square ? square->item.get() : nullptr;
-            if (!piece ||
-                std::any_of(countedSquares.begin(), countedSquares.end(),
-                            [piece](const Handle<Item>& h) { return h.get() == piece; })) {
+            if (!piece || IsCounted(*piece)) {
                 continue;
             }
             std::vector<Handle<Item>> line = square->FindMatchesAround(separating, matches);
@@ -26,6 +23,26 @@ std::vector<std::vector<Handle<Item>>> LevelManager::GetMatches(FindSeparating s
         }
     }
     return newCombines;
+}
+
+bool LevelManager::IsCounted(const Item& piece) const {
+    return piece.countedPass == countPass_;
+}
+
+void LevelManager::NoteCounted(Item& piece) {
+    if (!IsCounted(piece)) {
+        piece.countedPass = countPass_;
+        countedSquares.push_back(piece.handle());
+    }
+}
+
+void LevelManager::ForgetCountedSince(std::size_t noted) {
+    for (std::size_t i = noted; i < countedSquares.size(); ++i) {
+        if (Item* piece = countedSquares[i].get()) {
+            piece->countedPass = 0;
+        }
+    }
+    countedSquares.resize(noted);
 }
 
 }  // namespace lantaro

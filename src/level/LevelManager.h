@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +173,11 @@ class LevelManager : public Component, public LevelDefinition {
     std::vector<std::vector<Handle<Item>>> newCombines;
     std::vector<Handle<Item>> countedSquares;  // pieces the line finder has looked at
     bool onlyFalling = false;                  // lines count only pieces that are still dropping in
+    // Each piece also carries the pass that counted it, so asking needs no search of the list.
+    bool IsCounted(const Item& piece) const;
+    void NoteCounted(Item& piece);
+    // Forgets what was counted after the list held `noted` pieces.
+    void ForgetCountedSince(std::size_t noted);
 
     // --- shapes and swaps ---
     // The piece whose touch box holds a world point, or null.
@@ -291,7 +297,8 @@ class LevelManager : public Component, public LevelDefinition {
     int targetBlocks = 0;
     std::optional<LevelReadError> lastLoadError_;
     RoutineHandle cascade_;
-    bool cascadeAgain_ = false;  // FallingDown was asked while the cascade ran
+    bool cascadeAgain_ = false;    // FallingDown was asked while the cascade ran
+    std::uint64_t countPass_ = 1;  // pieces marked with it are in countedSquares
 };
 
 }  // namespace lantaro

@@ -54,9 +54,7 @@ std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, i
     const auto collect = [&](FindSeparating direction) {
         FindMoreMatches(piece->color, local, direction);
         for (const Handle<Item>& found : local) {
-            if (!Contains(lm.countedSquares, found.get())) {
-                lm.countedSquares.push_back(found);
-            }
+            lm.NoteCounted(*found.get());
         }
         if (static_cast<int>(local.size()) < matches) {
             local.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class Item : public Component {
     bool appeared = false;
     bool animationFinished = false;
     bool justCreatedItem = false;
+    std::uint64_t countedPass = 0;  // the line finder pass that last counted it
     float xScale = 0;
     float yScale = 0;
     bool boost = false;

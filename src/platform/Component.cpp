@@ -15,10 +15,6 @@ World& Component::world() const {
     return owner_->world();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -30,7 +32,7 @@ class Component {
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined with GameObject, asked for each phase
 
     // Starts a routine owned by this component: it runs at once up to its first wait, and is
     // stopped when this component's object is deactivated or destroyed. On an inactive object
@@ -63,10 +65,19 @@ class Component {
     friend class GameObject;
     friend class Scene;
 
+    // The per-frame hooks its class overrides; the scene visits it only in those phases.
+    enum Phase : std::uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4 };
+    // Where it sits in the scene's lists (all components, then one list per phase), so removal
+    // needs no search.
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    enum List : std::uint8_t { kAllList, kFixedList, kUpdateList, kLateList, kListCount };
+
     GameObject* owner_ = nullptr;
     const ObjectTable* ownerTable_ = nullptr;  // kept here so handles need no GameObject
     ObjectId ownerId_;
     std::type_index type_ = typeid(void);
+    std::size_t places_[kListCount] = {kUnlisted, kUnlisted, kUnlisted, kUnlisted};
+    std::uint8_t phases_ = 0;
     bool enabled_ = true;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -15,6 +17,39 @@
 namespace lantaro {
 
 class World;
+
+namespace detail {
+
+// Lifts the hooks of T into view: &HookProbe<T>::Update is a member pointer of whichever class
+// declares the Update that T uses, so it names Component exactly when T does not override it.
+template <class T>
+struct HookProbe : T {
+    using T::FixedUpdate;
+    using T::LateUpdate;
+    using T::Update;
+};
+
+struct Overrides {
+    bool fixedUpdate = true;
+    bool update = true;
+    bool lateUpdate = true;
+};
+
+template <class T>
+constexpr Overrides OverridesOf() {
+    if constexpr (std::is_final_v<T>) {
+        // A final class cannot be probed: it is visited in every phase.
+        return {};
+    } else {
+        using Base = void (Component::*)();
+        using Probe = HookProbe<T>;
+        return {.fixedUpdate = !std::is_same_v<decltype(&Probe::FixedUpdate), Base>,
+                .update = !std::is_same_v<decltype(&Probe::Update), Base>,
+                .lateUpdate = !std::is_same_v<decltype(&Probe::LateUpdate), Base>};
+    }
+}
+
+}  // namespace detail
 
 // A scene object: name, tag, active flag, place in the hierarchy, transform and components.
 // Owned by its scene; create and destroy it through the scene.
@@ -51,7 +86,7 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), typeid(T));
+        Attach(std::move(component), typeid(T), PhasesOf<T>());
         return added;
     }
     // Adds a component whose fields are set before its OnCreate runs, as scene data would be.
@@ -60,7 +95,7 @@ class GameObject {
         auto component = std::make_unique<T>();
         std::forward<Configure>(configure)(*component);
         T& added = *component;
-        Attach(std::move(component), typeid(T));
+        Attach(std::move(component), typeid(T), PhasesOf<T>());
         return added;
     }
     // The first component of exactly type T, or null.
@@ -97,7 +132,14 @@ class GameObject {
   private:
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component, std::type_index type);
+    template <class T>
+    static constexpr std::uint8_t PhasesOf() {
+        constexpr detail::Overrides o = detail::OverridesOf<T>();
+        return (o.fixedUpdate ? Component::kFixedPhase : 0) |
+               (o.update ? Component::kUpdatePhase : 0) |
+               (o.lateUpdate ? Component::kLatePhase : 0);
+    }
+    void Attach(std::unique_ptr<Component> component, std::type_index type, std::uint8_t phases);
     void RefreshComponents(bool stopRoutinesWhenInactive);
 
     Scene& scene_;
@@ -110,10 +152,15 @@ class GameObject {
     bool activeInHierarchy_ = true;
     void UpdateHierarchyActive();
     bool pendingDestroy_ = false;
+    std::size_t place_ = 0;  // in the scene's creation order list, so removal needs no search
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
 
 }  // namespace lantaro

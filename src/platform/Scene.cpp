@@ -31,6 +31,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     }
     slots_[id.index].object = std::make_unique<GameObject>(*this, id, std::move(name));
     GameObject& object = *slots_[id.index].object;
+    object.place_ = ordered_.size();
     ordered_.push_back(&object);
     ++liveObjects_;
     if (parent) {
@@ -40,13 +41,30 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Scene::Register(Component& component) {
-    components_.push_back(&component);
+    List(component, Component::kAllList);
+    List(component, Component::kFixedList);
+    List(component, Component::kUpdateList);
+    if (component.phases_ & Component::kLatePhase) {
+        List(component, Component::kLateList);
+    }
 }
 
 void Scene::Unregister(Component& component) {
-    auto it = std::find(components_.begin(), components_.end(), &component);
-    if (it != components_.end()) {
-        *it = nullptr;
+    for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
+        Unlist(component, static_cast<Component::List>(list));
+    }
+}
+
+void Scene::List(Component& component, Component::List list) {
+    component.places_[list] = lists_[list].size();
+    lists_[list].push_back(&component);
+}
+
+void Scene::Unlist(Component& component, Component::List list) {
+    std::size_t& place = component.places_[list];
+    if (place != Component::kUnlisted) {
+        lists_[list][place] = nullptr;
+        place = Component::kUnlisted;
         needsCompact_ = true;
     }
 }
@@ -110,10 +128,7 @@ void Scene::DestroyTree(GameObject& object) {
     for (auto& c : object.components_) {
         Unregister(*c);
     }
-    auto it = std::find(ordered_.begin(), ordered_.end(), &object);
-    if (it != ordered_.end()) {
-        *it = nullptr;
-    }
+    ordered_[object.place_] = nullptr;
     const ObjectId id = object.id();
     table_.Release(id);
     --liveObjects_;
@@ -160,43 +175,55 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return found;
 }
 
-bool Scene::EnsureStarted(std::size_t index) {
-    Component* c = components_[index];
+Component* Scene::Ready(Component::List list, std::size_t index) {
+    Component* c = lists_[list][index];
     if (!c || !c->isActiveAndEnabled()) {
-        return false;
+        return nullptr;
     }
     if (!c->started_) {
         c->started_ = true;
         c->Start();
-        if (components_[index] != c || !c->isActiveAndEnabled()) {
-            return false;
+        if (lists_[list][index] != c) {
+            return nullptr;  // its Start destroyed it
+        }
+        if (!(c->phases_ & Component::kFixedPhase)) {
+            Unlist(*c, Component::kFixedList);
+        }
+        if (!(c->phases_ & Component::kUpdatePhase)) {
+            Unlist(*c, Component::kUpdateList);
+        }
+        if (!c->isActiveAndEnabled()) {
+            return nullptr;
         }
     }
-    return true;
+    return c;
 }
 
 void Scene::RunFixedUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = lists_[Component::kFixedList].size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (EnsureStarted(i)) {
-            components_[i]->FixedUpdate();
+        Component* c = Ready(Component::kFixedList, i);
+        if (c && (c->phases_ & Component::kFixedPhase)) {
+            c->FixedUpdate();
         }
     }
 }
 
 void Scene::RunUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = lists_[Component::kUpdateList].size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (EnsureStarted(i)) {
-            components_[i]->Update();
+        Component* c = Ready(Component::kUpdateList, i);
+        if (c && (c->phases_ & Component::kUpdatePhase)) {
+            c->Update();
         }
     }
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t count = components_.size();
+    const auto& late = lists_[Component::kLateList];
+    const std::size_t count = late.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = late[i];
         if (c && c->started_ && c->isActiveAndEnabled()) {
             c->LateUpdate();
         }
@@ -230,8 +257,16 @@ void Scene::RunDestroys() {
 }
 
 void Scene::Compact() {
-    std::erase(components_, nullptr);
+    for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
+        std::erase(lists_[list], nullptr);
+        for (std::size_t i = 0; i < lists_[list].size(); ++i) {
+            lists_[list][i]->places_[list] = i;
+        }
+    }
     std::erase(ordered_, nullptr);
+    for (std::size_t i = 0; i < ordered_.size(); ++i) {
+        ordered_[i]->place_ = i;
+    }
     needsCompact_ = false;
 }
 

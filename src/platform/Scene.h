@@ -1,16 +1,17 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Component.h"
 #include "platform/Handle.h"
 
 namespace lantaro {
 
-class Component;
 class GameObject;
 class World;
 
@@ -50,7 +51,7 @@ class Scene {
     void RunDestroys();
 
     // Components in update order; entries of destroyed components are null until the frame ends.
-    const std::vector<Component*>& components() const { return components_; }
+    const std::vector<Component*>& components() const { return lists_[Component::kAllList]; }
 
   private:
     friend class GameObject;
@@ -66,14 +67,19 @@ class Scene {
     void Register(Component& component);
     void Unregister(Component& component);
     void DestroyTree(GameObject& object);
-    bool EnsureStarted(std::size_t index);
+    void List(Component& component, Component::List list);
+    void Unlist(Component& component, Component::List list);
+    // The component at `index` of `list` once started, when it is to run this phase; else null.
+    Component* Ready(Component::List list, std::size_t index);
     void Compact();
 
     World& world_;
     ObjectTable table_;
     std::vector<Slot> slots_;
     std::vector<GameObject*> ordered_;  // creation order; null where destroyed
-    std::vector<Component*> components_;
+    // Every component, then those each phase visits: one that has not started yet is in the
+    // fixed and update lists, as its Start comes in whichever of those passes reaches it first.
+    std::array<std::vector<Component*>, Component::kListCount> lists_;
     std::vector<Handle<GameObject>> pending_;
     std::vector<DelayedDestroy> delayed_;
     std::size_t liveObjects_ = 0;

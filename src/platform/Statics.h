@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace lantaro {
 
@@ -13,11 +15,17 @@ class Statics {
   public:
     template <class T>
     T& Get() {
-        auto [it, inserted] = values_.try_emplace(std::type_index(typeid(T)));
-        if (inserted) {
-            it->second = std::shared_ptr<void>(std::make_shared<T>());
+        // A slot number per type, shared by all worlds: asked every frame, so no hashing.
+        static const std::size_t slot = nextSlot_.fetch_add(1, std::memory_order_relaxed);
+        if (values_.size() <= slot || !values_[slot]) {
+            // Made first: a constructor may ask for other values and grow the list.
+            std::shared_ptr<void> made = std::make_shared<T>();
+            if (values_.size() <= slot) {
+                values_.resize(slot + 1);
+            }
+            values_[slot] = std::move(made);
         }
-        return *static_cast<T*>(it->second.get());
+        return *static_cast<T*>(values_[slot].get());
     }
 
     // Drops every value; destroyed in no particular order, so values must not use each other
@@ -25,7 +33,8 @@ class Statics {
     void Clear() { values_.clear(); }
 
   private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
+    static inline std::atomic<std::size_t> nextSlot_{0};
+    std::vector<std::shared_ptr<void>> values_;
 };
 
 }  // namespace lantaro

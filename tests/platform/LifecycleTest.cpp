@@ -1,4 +1,6 @@
 // The order of a component's lifecycle hooks through activation and destruction.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "TestComponents.h"
@@ -8,6 +10,47 @@ namespace {
 
 using LifecycleTest = WorldTest;
 using Events = std::vector<std::string>;
+
+// Records Start and only the one per-frame hook it overrides.
+class StartsThenLate : public Component {
+  public:
+    StartsThenLate(Trace& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
+
+  protected:
+    void Start() override { trace_.Add(label_ + ".Start"); }
+    void LateUpdate() override { trace_.Add(label_ + ".LateUpdate"); }
+
+  private:
+    Trace& trace_;
+    std::string label_;
+};
+
+class OnlyStarts : public Component {
+  public:
+    explicit OnlyStarts(Trace& trace) : trace_(trace) {}
+
+  protected:
+    void Start() override { trace_.Add("S.Start"); }
+
+  private:
+    Trace& trace_;
+};
+
+TEST_F(LifecycleTest, ComponentsWithoutSomeHooksStillStartInCreationOrder) {
+    MakeRecorder("A");
+    world.scene().CreateObject("L").AddComponent<StartsThenLate>(trace, "L");
+    world.scene().CreateObject("S").AddComponent<OnlyStarts>(trace);
+    MakeRecorder("B");
+    trace.Take();
+
+    runner.RunFrames(2);
+    EXPECT_EQ(trace.Take(),
+              (Events{"A.Start",       "A.FixedUpdate", "L.Start",       "S.Start",
+                      "B.Start",       "B.FixedUpdate", "A.Update",      "B.Update",
+                      "A.LateUpdate",  "L.LateUpdate",  "B.LateUpdate",  "A.FixedUpdate",
+                      "B.FixedUpdate", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
+                      "B.Update",      "A.LateUpdate",  "L.LateUpdate",  "B.LateUpdate"}));
+}
 
 TEST_F(LifecycleTest, HooksRunInOrderThroughALifetime) {
     Recorder& r = MakeRecorder("R");
