@@ -91,7 +91,8 @@ bool Simulation::RunOn(bool untilEnd) {
         if (manager_->gameStatus() != GameState::PreFailed) {
             return true;
         }
-        if (!AnswerContinueOffer()) {
+        // An offer that answers nothing would be asked again for ever.
+        if (!AnswerContinueOffer() || manager_->gameStatus() == GameState::PreFailed) {
             return false;
         }
     }

@@ -136,7 +136,8 @@ Routine LevelManager::TimeTick() {
 Routine LevelManager::PreFailAnim() {
     isPreFailAnimRunning = true;
     co_await WaitSeconds(2);
-    if (ingredientFlyCount > 0 || AnyPieceFalling() || win) {
+    // A time bonus landing meanwhile gives the player seconds again: no failure then.
+    if (ingredientFlyCount > 0 || AnyPieceFalling() || win || limit > 0) {
         isPreFailAnimRunning = false;
         co_return;
     }

@@ -44,8 +44,10 @@ void AnimationManager::OnFinished() {
     if (name == "PrePlay" && manager) {
         manager->SetGameStatus(GameState::WaitForPopup);
     }
-    if (name == "PreFailed" && manager && manager->Limit() < 1) {
-        manager->SetGameStatus(GameState::GameOver);
+    if (name == "PreFailed" && manager && manager->gameStatus() == GameState::PreFailed) {
+        // Closed with moves or seconds left (a time bonus landed after the banner), the level
+        // goes on rather than waiting in the offer for ever.
+        manager->SetGameStatus(manager->Limit() < 1 ? GameState::GameOver : GameState::Playing);
     }
     if (name == "PrePlay" || name == "PreFailed" || name == "NoMoreMatches" ||
         name == "CompleteLabel" || name.find("gratzWord") != std::string::npos) {

@@ -88,6 +88,28 @@ TEST_F(LevelRulesTest, UsedUpLimitShowsTheFailedBannerThenTheOfferAndDecliningLo
     EXPECT_TRUE(CanvasGlobal::Instance().UIMenuFailed->activeSelf());
 }
 
+TEST_F(LevelRulesTest, SecondsWonBackDuringTheFailedBannerKeepTheLevelGoing) {
+    StartLevel(LevelText(3, 3, kBoard, 0, 1));
+    lm.timeTickRoutine.Stop();  // the seconds are set by hand here
+    lm.SetLimit(0);
+    lm.CheckWinLose();
+    ASSERT_TRUE(lm.isPreFailAnimRunning);
+    lm.SetLimit(5);  // a time bonus landed
+    run.RunSeconds(2.1);
+    EXPECT_FALSE(lm.isPreFailAnimRunning);
+    EXPECT_FALSE(Shown("FailedLabel"));
+    EXPECT_EQ(lm.gameStatus(), GameState::Playing);
+
+    // The same after the offer opened: closing it goes back to play, not to a level stuck
+    // waiting in the offer.
+    lm.SetLimit(0);
+    lm.CheckWinLose();
+    ASSERT_TRUE(RunUntilState(GameState::PreFailed, 6));
+    lm.SetLimit(5);
+    ContinueOffer().CloseMenu();
+    EXPECT_EQ(lm.gameStatus(), GameState::Playing);
+}
+
 TEST_F(LevelRulesTest, AcceptedOfferAddsMovesOrSecondsAndPlayResumes) {
     for (int limitKind : {0, 1}) {
         SCOPED_TRACE(limitKind);
