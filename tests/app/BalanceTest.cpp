@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "app/Command.h"
 #include "app/CommandLine.h"
 #include "app/LevelFileEdit.h"
@@ -20,6 +21,10 @@
 namespace lantaro {
 namespace {
 
+using test::CommandRun;
+using test::Lines;
+using test::Sim;
+
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = LANTARO_FIXTURES;
@@ -27,32 +32,9 @@ const fs::path kSmall = kFixtures / "sim" / "small.txt";  // 4x4 score level, 5 
 const fs::path kUnreachable = kFixtures / "sim" / "small_unreachable.txt";
 const fs::path kBlocks = kFixtures / "balance" / "blocks_crlf.txt";  // 8 blocks in 2 moves
 
-struct SimRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-SimRun Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "sim");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // A fresh folder per test, since tests run in parallel.
@@ -140,7 +122,7 @@ TEST(WithLimitAndStars, RewritesOnlyTheLimitAndStarsLines) {
 TEST(SimBalance, RewritesTheLevelFileToMeetTheTargets) {
     const fs::path copy = TestFolder() / "level.txt";
     fs::copy_file(kBlocks, copy);
-    const SimRun run = Sim(
+    const CommandRun run = Sim(
         {"--level", copy.string(), "--bot", "greedy", "--runs", "8", "--jobs", "4", "--balance"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     EXPECT_NE(run.out.find("level " + copy.string() + ": limit 2 -> "), std::string::npos)
@@ -162,12 +144,12 @@ TEST(SimReport, WritesTheFiguresTheTableAndTheChart) {
                                             "4",       "--jobs",        "2"};
     std::vector<std::string> args = level;
     args.insert(args.end(), {"--report", folder.string()});
-    const SimRun report = Sim(args);
+    const CommandRun report = Sim(args);
     ASSERT_EQ(report.code, kExitOk) << report.err;
     EXPECT_NE(report.err.find("1/1 levels, 4/4 runs"), std::string::npos) << report.err;
     args = level;
     args.push_back("--json");
-    const SimRun json = Sim(args);
+    const CommandRun json = Sim(args);
     ASSERT_EQ(json.code, kExitOk) << json.err;
     EXPECT_EQ(nlohmann::json::parse(Read(folder / "report.json")),
               nlohmann::json::array({nlohmann::json::parse(json.out)}));
@@ -205,8 +187,8 @@ TEST(SimLevels, AStepThroughARangeSkipsNumbersWithoutAFile) {
     for (const char* number : {"1", "4", "5", "7"}) {
         fs::copy_file(kSmall, data / "Levels" / (std::string(number) + ".txt"));
     }
-    const SimRun run = Sim({"--levels", "1-9", "--step", "3", "--data", data.string(), "--bot",
-                            "greedy", "--runs", "1", "--json"});
+    const CommandRun run = Sim({"--levels", "1-9", "--step", "3", "--data", data.string(), "--bot",
+                                "greedy", "--runs", "1", "--json"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     std::vector<int> played;
     for (const std::string& line : Lines(run.out)) {

@@ -5,25 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "app/Command.h"
 #include "app/CommandLine.h"
 
 namespace lantaro {
 namespace {
 
-struct SimRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-SimRun Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "sim");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::CommandRun;
+using test::Sim;
 
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
     std::vector<nlohmann::json> lines;
@@ -41,8 +31,8 @@ std::vector<std::string> Runs(const char* bot, const char* jobs) {
 }
 
 TEST(BotRuns, GreedyScoresMoreThanRandomOverTheSameSeeds) {
-    const SimRun greedy = Sim(Runs("greedy", "4"));
-    const SimRun random = Sim(Runs("random", "4"));
+    const CommandRun greedy = Sim(Runs("greedy", "4"));
+    const CommandRun random = Sim(Runs("random", "4"));
     ASSERT_EQ(greedy.code, kExitOk) << greedy.err;
     ASSERT_EQ(random.code, kExitOk) << random.err;
     const auto g = JsonLines(greedy.out).at(0);
@@ -53,16 +43,16 @@ TEST(BotRuns, GreedyScoresMoreThanRandomOverTheSameSeeds) {
 }
 
 TEST(BotRuns, ResultsDoNotDependOnTheNumberOfThreads) {
-    const SimRun one = Sim(Runs("random", "1"));
-    const SimRun four = Sim(Runs("random", "4"));
+    const CommandRun one = Sim(Runs("random", "1"));
+    const CommandRun four = Sim(Runs("random", "4"));
     ASSERT_EQ(one.code, kExitOk) << one.err;
     EXPECT_EQ(one.out, four.out);
     EXPECT_NE(one.err.find("level 1: 6/6 runs"), std::string::npos) << one.err;
 }
 
 TEST(BotRuns, FiguresAddUpOnePerLevel) {
-    const SimRun run = Sim({"--levels", "1-2", "--data", LANTARO_DATA, "--bot", "greedy", "--runs",
-                            "3", "--jobs", "3", "--json"});
+    const CommandRun run = Sim({"--levels", "1-2", "--data", LANTARO_DATA, "--bot", "greedy",
+                                "--runs", "3", "--jobs", "3", "--json"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     const auto lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), 2u);
@@ -80,7 +70,7 @@ TEST(BotRuns, FiguresAddUpOnePerLevel) {
 }
 
 TEST(BotRuns, WithoutJsonATable) {
-    const SimRun run =
+    const CommandRun run =
         Sim({"--level", "1", "--data", LANTARO_DATA, "--bot", "greedy", "--runs", "2"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     EXPECT_EQ(run.out.rfind("level ", 0), 0u) << run.out;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandRun.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -10,17 +12,11 @@
 namespace lantaro {
 namespace {
 
+using test::CommandRun;
+using test::Lines;
+
 std::string Level(const std::string& name) {
     return std::string(LANTARO_FIXTURES) + "/levels/" + name;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 struct CheckRun {

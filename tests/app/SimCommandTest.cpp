@@ -5,33 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "app/Command.h"
 #include "app/CommandLine.h"
 
 namespace lantaro {
 namespace {
 
+using test::CommandRun;
+using test::Sim;
+
 const std::string kFixtures = std::string(LANTARO_FIXTURES) + "/sim/";
 const std::string kLevel = kFixtures + "small.txt";  // 4x4, a solid at (1, 1), 5 moves
 // Dragging (1, 2) down makes the row 2 2 2 1; dragging (0, 0) right makes no line.
 const std::string kPieces = kFixtures + "small_pieces.txt";
 
-struct SimRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-SimRun Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "sim");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
 TEST(SimCommand, JsonReportsEveryMoveAndTheEndState) {
-    const SimRun run =
+    const CommandRun run =
         Sim({"--level", kLevel, "--pieces", kPieces, "--moves", "0,0,R 1,2,D 9,9,L", "--json"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     const auto report = nlohmann::json::parse(run.out);
@@ -59,7 +49,7 @@ TEST(SimCommand, JsonReportsEveryMoveAndTheEndState) {
 }
 
 TEST(SimCommand, ThePiecesFileIsTheStartingBoard) {
-    const SimRun run = Sim({"--level", kLevel, "--pieces", kPieces, "--json"});
+    const CommandRun run = Sim({"--level", kLevel, "--pieces", kPieces, "--json"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out)["board"],
               nlohmann::json::array({"0 1 2 3", "1 . 3 0", "2 0 2 1", "0 2 1 3"}));
@@ -69,8 +59,8 @@ TEST(SimCommand, SameInputSameOutput) {
     const std::vector<std::string> args = {
         "--level", "2", "--data",  LANTARO_DATA,
         "--seed",  "5", "--moves", "0,0,R 3,3,D 4,4,U 2,5,L 6,1,U 5,5,R"};
-    const SimRun first = Sim(args);
-    const SimRun second = Sim(args);
+    const CommandRun first = Sim(args);
+    const CommandRun second = Sim(args);
     ASSERT_EQ(first.code, kExitOk) << first.err;
     EXPECT_EQ(first.out, second.out);
     EXPECT_NE(first.out.find("Move 6 5,5,R: "), std::string::npos) << first.out;
@@ -87,7 +77,7 @@ struct BadInput {
 class SimCommandRefuses : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(SimCommandRefuses, WithAClearMessage) {
-    const SimRun run = Sim(GetParam().args);
+    const CommandRun run = Sim(GetParam().args);
     EXPECT_EQ(run.code, GetParam().code);
     EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
