@@ -12,7 +12,6 @@
 namespace lantaro {
 namespace {
 
-using test::CommandRun;
 using test::Lines;
 
 std::string Level(const std::string& name) {
