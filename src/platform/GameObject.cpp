@@ -21,6 +21,9 @@ Handle<GameObject> GameObject::handle() const {
 
 void GameObject::UpdateHierarchyActive() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (const auto& c : components_) {
+        scene_.RefreshLive(*c);
+    }
     for (GameObject* child : children_) {
         child->UpdateHierarchyActive();
     }

@@ -58,12 +58,23 @@ void Scene::Unregister(Component& component) {
 void Scene::List(Component& component, Component::List list) {
     component.places_[list] = lists_[list].size();
     lists_[list].push_back(&component);
+    live_[list].push_back(component.isActiveAndEnabled() ? 1 : 0);
+}
+
+void Scene::RefreshLive(const Component& component) {
+    const std::uint8_t live = component.isActiveAndEnabled() ? 1 : 0;
+    for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
+        if (const std::size_t place = component.places_[list]; place != Component::kUnlisted) {
+            live_[list][place] = live;
+        }
+    }
 }
 
 void Scene::Unlist(Component& component, Component::List list) {
     std::size_t& place = component.places_[list];
     if (place != Component::kUnlisted) {
         lists_[list][place] = nullptr;
+        live_[list][place] = 0;
         place = Component::kUnlisted;
         needsCompact_ = true;
     }
@@ -108,6 +119,7 @@ void Scene::DestroyImmediate(GameObject& object) {
         for (auto& c : o->components_) {
             if (!c->destroyed_) {
                 c->destroyed_ = true;
+                RefreshLive(*c);
                 c->OnDestroy();
                 c->StopAllRoutines();  // OnDestroy may have started one
             }
@@ -177,9 +189,6 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 Component* Scene::Ready(Component::List list, std::size_t index) {
     Component* c = lists_[list][index];
-    if (!c || !c->isActiveAndEnabled()) {
-        return nullptr;
-    }
     if (!c->started_) {
         c->started_ = true;
         c->Start();
@@ -202,6 +211,9 @@ Component* Scene::Ready(Component::List list, std::size_t index) {
 void Scene::RunFixedUpdate() {
     const std::size_t count = lists_[Component::kFixedList].size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!live_[Component::kFixedList][i]) {
+            continue;
+        }
         Component* c = Ready(Component::kFixedList, i);
         if (c && (c->phases_ & Component::kFixedPhase)) {
             c->FixedUpdate();
@@ -212,6 +224,9 @@ void Scene::RunFixedUpdate() {
 void Scene::RunUpdate() {
     const std::size_t count = lists_[Component::kUpdateList].size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!live_[Component::kUpdateList][i]) {
+            continue;
+        }
         Component* c = Ready(Component::kUpdateList, i);
         if (c && (c->phases_ & Component::kUpdatePhase)) {
             c->Update();
@@ -224,7 +239,7 @@ void Scene::RunLateUpdate() {
     const std::size_t count = late.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = late[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) {
+        if (live_[Component::kLateList][i] && c->started_) {
             c->LateUpdate();
         }
     }
@@ -258,10 +273,18 @@ void Scene::RunDestroys() {
 
 void Scene::Compact() {
     for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
-        std::erase(lists_[list], nullptr);
-        for (std::size_t i = 0; i < lists_[list].size(); ++i) {
-            lists_[list][i]->places_[list] = i;
+        std::vector<Component*>& components = lists_[list];
+        std::vector<std::uint8_t>& live = live_[list];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (Component* c = components[i]) {
+                components[kept] = c;
+                live[kept] = live[i];
+                c->places_[list] = kept++;
+            }
         }
+        components.resize(kept);
+        live.resize(kept);
     }
     std::erase(ordered_, nullptr);
     for (std::size_t i = 0; i < ordered_.size(); ++i) {

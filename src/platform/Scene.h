@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,7 @@ class Scene {
     const std::vector<Component*>& components() const { return lists_[Component::kAllList]; }
 
   private:
+    friend class Component;
     friend class GameObject;
 
     struct Slot {
@@ -69,7 +71,9 @@ class Scene {
     void DestroyTree(GameObject& object);
     void List(Component& component, Component::List list);
     void Unlist(Component& component, Component::List list);
-    // The component at `index` of `list` once started, when it is to run this phase; else null.
+    // Call whenever the component's isActiveAndEnabled may have changed.
+    void RefreshLive(const Component& component);
+    // Given a live entry: its component once started, if it is to run this phase; else null.
     Component* Ready(Component::List list, std::size_t index);
     void Compact();
 
@@ -80,6 +84,9 @@ class Scene {
     // Every component, then those each phase visits: one that has not started yet is in the
     // fixed and update lists, as its Start comes in whichever of those passes reaches it first.
     std::array<std::vector<Component*>, Component::kListCount> lists_;
+    // Beside each entry, whether it is active and enabled: the passes skip the many inactive
+    // ones (pooled effects, hidden interface) without touching the component.
+    std::array<std::vector<std::uint8_t>, Component::kListCount> live_;
     std::vector<Handle<GameObject>> pending_;
     std::vector<DelayedDestroy> delayed_;
     std::size_t liveObjects_ = 0;
