@@ -140,6 +140,7 @@ void Scene::DestroyTree(GameObject& object) {
     for (auto& c : object.components_) {
         Unregister(*c);
     }
+    Untag(object);
     ordered_[object.place_] = nullptr;
     const ObjectId id = object.id();
     table_.Release(id);
@@ -168,7 +169,61 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+constexpr std::string_view kDefaultTag = "Untagged";
+
+}  // namespace
+
+void Scene::Tag(GameObject& object) {
+    if (object.tag_ == kDefaultTag) {
+        return;
+    }
+    auto it = std::find_if(tagged_.begin(), tagged_.end(),
+                           [&](const auto& entry) { return entry.first == object.tag_; });
+    if (it == tagged_.end()) {
+        it = tagged_.insert(it, {object.tag_, {}});
+    }
+    // Places keep creation order, also across compaction; the newest object goes last.
+    std::vector<GameObject*>& objects = it->second;
+    const auto at = std::upper_bound(
+        objects.begin(), objects.end(), object.place_,
+        [](std::size_t place, const GameObject* other) { return place < other->place_; });
+    objects.insert(at, &object);
+}
+
+void Scene::Untag(GameObject& object) {
+    if (object.tag_ == kDefaultTag) {
+        return;
+    }
+    for (auto& [tag, objects] : tagged_) {
+        if (tag == object.tag_) {
+            std::erase(objects, &object);
+            return;
+        }
+    }
+}
+
+const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
+    for (const auto& [name, objects] : tagged_) {
+        if (name == tag) {
+            return &objects;
+        }
+    }
+    return nullptr;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
+    if (tag != kDefaultTag) {
+        if (const std::vector<GameObject*>* objects = Tagged(tag)) {
+            for (GameObject* object : *objects) {
+                if (object->activeInHierarchy()) {
+                    return object;
+                }
+            }
+        }
+        return nullptr;
+    }
     for (GameObject* object : ordered_) {
         if (object && object->tag() == tag && object->activeInHierarchy()) {
             return object;
@@ -179,6 +234,16 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
+    if (tag != kDefaultTag) {
+        if (const std::vector<GameObject*>* objects = Tagged(tag)) {
+            for (GameObject* object : *objects) {
+                if (object->activeInHierarchy()) {
+                    found.push_back(object);
+                }
+            }
+        }
+        return found;
+    }
     for (GameObject* object : ordered_) {
         if (object && object->tag() == tag && object->activeInHierarchy()) {
             found.push_back(object);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -69,6 +70,9 @@ class Scene {
     void Register(Component& component);
     void Unregister(Component& component);
     void DestroyTree(GameObject& object);
+    void Tag(GameObject& object);
+    void Untag(GameObject& object);
+    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
     void List(Component& component, Component::List list);
     void Unlist(Component& component, Component::List list);
     // Call whenever the component's isActiveAndEnabled may have changed.
@@ -87,6 +91,9 @@ class Scene {
     // Beside each entry, whether it is active and enabled: the passes skip the many inactive
     // ones (pooled effects, hidden interface) without touching the component.
     std::array<std::vector<std::uint8_t>, Component::kListCount> live_;
+    // The objects of each tag but the default one, in creation order, so tag searches need not
+    // walk the whole scene.
+    std::vector<std::pair<std::string, std::vector<GameObject*>>> tagged_;
     std::vector<Handle<GameObject>> pending_;
     std::vector<DelayedDestroy> delayed_;
     std::size_t liveObjects_ = 0;
