@@ -75,7 +75,8 @@ void Scheduler::Stop(RoutineState& state) {
 }
 
 void Scheduler::Resume(const Entry& entry) {
-    // Every caller's entry owns the state until this returns, so no extra reference is taken.
+    // The caller's entry, or the new wait that took over its reference, owns the state until
+    // this returns, so no extra reference is taken.
     RoutineState& state = *entry.state;
     state.running = true;
     entry.handle.resume();
@@ -99,7 +100,14 @@ void Scheduler::Finish(RoutineState& state) {
 
 Scheduler::Entry Scheduler::MakeEntry(std::coroutine_handle<> h, RoutineState& state) {
     Entry entry;
-    entry.state = state.self.lock();
+    if (resuming_ && resuming_->state.get() == &state) {
+        // The routine waits again from the entry being resumed: take over its reference
+        // rather than locking a new one; that entry is dropped after the pass anyway.
+        entry.state = std::move(resuming_->state);
+        resuming_ = nullptr;
+    } else {
+        entry.state = state.self.lock();
+    }
     entry.token = state.token;
     entry.handle = h;
     entry.seq = nextSeq_++;
@@ -137,9 +145,11 @@ void Scheduler::WaitRoutine(std::coroutine_handle<> h, RoutineState& waiting,
 }
 
 void Scheduler::ResumeAll(std::vector<Entry>& batch) {
-    for (const Entry& entry : batch) {
+    for (Entry& entry : batch) {
         if (Valid(entry)) {
+            resuming_ = &entry;
             Resume(entry);
+            resuming_ = nullptr;
         }
     }
     batch.clear();

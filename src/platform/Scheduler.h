@@ -78,6 +78,7 @@ class Scheduler {
     // Scratch kept across passes so a frame allocates nothing; the world never nests passes.
     std::vector<Entry> due_;
     std::vector<Entry> notYet_;
+    Entry* resuming_ = nullptr;  // the batch entry being resumed by ResumeAll, if any
 };
 
 }  // namespace lantaro
