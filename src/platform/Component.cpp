@@ -20,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    owner_->scene().RefreshLive(*this);
     const bool want = isActiveAndEnabled();
     if (want != enableCalled_) {
         enableCalled_ = want;

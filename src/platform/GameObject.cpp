@@ -19,8 +19,20 @@ Handle<GameObject> GameObject::handle() const {
     return Handle<GameObject>(&scene_.table(), id_, const_cast<GameObject*>(this));
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) {
+        return;
+    }
+    scene_.Untag(*this);
+    tag_ = std::move(tag);
+    scene_.Tag(*this);
+}
+
 void GameObject::UpdateHierarchyActive() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (const auto& c : components_) {
+        scene_.RefreshLive(*c);
+    }
     for (GameObject* child : children_) {
         child->UpdateHierarchyActive();
     }

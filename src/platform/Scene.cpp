@@ -58,12 +58,23 @@ void Scene::Unregister(Component& component) {
 void Scene::List(Component& component, Component::List list) {
     component.places_[list] = lists_[list].size();
     lists_[list].push_back(&component);
+    live_[list].push_back(component.isActiveAndEnabled() ? 1 : 0);
+}
+
+void Scene::RefreshLive(const Component& component) {
+    const std::uint8_t live = component.isActiveAndEnabled() ? 1 : 0;
+    for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
+        if (const std::size_t place = component.places_[list]; place != Component::kUnlisted) {
+            live_[list][place] = live;
+        }
+    }
 }
 
 void Scene::Unlist(Component& component, Component::List list) {
     std::size_t& place = component.places_[list];
     if (place != Component::kUnlisted) {
         lists_[list][place] = nullptr;
+        live_[list][place] = 0;
         place = Component::kUnlisted;
         needsCompact_ = true;
     }
@@ -108,6 +119,7 @@ void Scene::DestroyImmediate(GameObject& object) {
         for (auto& c : o->components_) {
             if (!c->destroyed_) {
                 c->destroyed_ = true;
+                RefreshLive(*c);
                 c->OnDestroy();
                 c->StopAllRoutines();  // OnDestroy may have started one
             }
@@ -128,6 +140,7 @@ void Scene::DestroyTree(GameObject& object) {
     for (auto& c : object.components_) {
         Unregister(*c);
     }
+    Untag(object);
     ordered_[object.place_] = nullptr;
     const ObjectId id = object.id();
     table_.Release(id);
@@ -156,7 +169,61 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+constexpr std::string_view kDefaultTag = "Untagged";
+
+}  // namespace
+
+void Scene::Tag(GameObject& object) {
+    if (object.tag_ == kDefaultTag) {
+        return;
+    }
+    auto it = std::find_if(tagged_.begin(), tagged_.end(),
+                           [&](const auto& entry) { return entry.first == object.tag_; });
+    if (it == tagged_.end()) {
+        it = tagged_.insert(it, {object.tag_, {}});
+    }
+    // Places keep creation order, also across compaction; the newest object goes last.
+    std::vector<GameObject*>& objects = it->second;
+    const auto at = std::upper_bound(
+        objects.begin(), objects.end(), object.place_,
+        [](std::size_t place, const GameObject* other) { return place < other->place_; });
+    objects.insert(at, &object);
+}
+
+void Scene::Untag(GameObject& object) {
+    if (object.tag_ == kDefaultTag) {
+        return;
+    }
+    for (auto& [tag, objects] : tagged_) {
+        if (tag == object.tag_) {
+            std::erase(objects, &object);
+            return;
+        }
+    }
+}
+
+const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
+    for (const auto& [name, objects] : tagged_) {
+        if (name == tag) {
+            return &objects;
+        }
+    }
+    return nullptr;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
+    if (tag != kDefaultTag) {
+        if (const std::vector<GameObject*>* objects = Tagged(tag)) {
+            for (GameObject* object : *objects) {
+                if (object->activeInHierarchy()) {
+                    return object;
+                }
+            }
+        }
+        return nullptr;
+    }
     for (GameObject* object : ordered_) {
         if (object && object->tag() == tag && object->activeInHierarchy()) {
             return object;
@@ -167,6 +234,16 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
+    if (tag != kDefaultTag) {
+        if (const std::vector<GameObject*>* objects = Tagged(tag)) {
+            for (GameObject* object : *objects) {
+                if (object->activeInHierarchy()) {
+                    found.push_back(object);
+                }
+            }
+        }
+        return found;
+    }
     for (GameObject* object : ordered_) {
         if (object && object->tag() == tag && object->activeInHierarchy()) {
             found.push_back(object);
@@ -177,9 +254,6 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 Component* Scene::Ready(Component::List list, std::size_t index) {
     Component* c = lists_[list][index];
-    if (!c || !c->isActiveAndEnabled()) {
-        return nullptr;
-    }
     if (!c->started_) {
         c->started_ = true;
         c->Start();
@@ -202,6 +276,9 @@ Component* Scene::Ready(Component::List list, std::size_t index) {
 void Scene::RunFixedUpdate() {
     const std::size_t count = lists_[Component::kFixedList].size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!live_[Component::kFixedList][i]) {
+            continue;
+        }
         Component* c = Ready(Component::kFixedList, i);
         if (c && (c->phases_ & Component::kFixedPhase)) {
             c->FixedUpdate();
@@ -212,6 +289,9 @@ void Scene::RunFixedUpdate() {
 void Scene::RunUpdate() {
     const std::size_t count = lists_[Component::kUpdateList].size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!live_[Component::kUpdateList][i]) {
+            continue;
+        }
         Component* c = Ready(Component::kUpdateList, i);
         if (c && (c->phases_ & Component::kUpdatePhase)) {
             c->Update();
@@ -224,7 +304,7 @@ void Scene::RunLateUpdate() {
     const std::size_t count = late.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = late[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) {
+        if (live_[Component::kLateList][i] && c->started_) {
             c->LateUpdate();
         }
     }
@@ -258,10 +338,18 @@ void Scene::RunDestroys() {
 
 void Scene::Compact() {
     for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
-        std::erase(lists_[list], nullptr);
-        for (std::size_t i = 0; i < lists_[list].size(); ++i) {
-            lists_[list][i]->places_[list] = i;
+        std::vector<Component*>& components = lists_[list];
+        std::vector<std::uint8_t>& live = live_[list];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (Component* c = components[i]) {
+                components[kept] = c;
+                live[kept] = live[i];
+                c->places_[list] = kept++;
+            }
         }
+        components.resize(kept);
+        live.resize(kept);
     }
     std::erase(ordered_, nullptr);
     for (std::size_t i = 0; i < ordered_.size(); ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -54,6 +56,7 @@ class Scene {
     const std::vector<Component*>& components() const { return lists_[Component::kAllList]; }
 
   private:
+    friend class Component;
     friend class GameObject;
 
     struct Slot {
@@ -67,9 +70,14 @@ class Scene {
     void Register(Component& component);
     void Unregister(Component& component);
     void DestroyTree(GameObject& object);
+    void Tag(GameObject& object);
+    void Untag(GameObject& object);
+    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
     void List(Component& component, Component::List list);
     void Unlist(Component& component, Component::List list);
-    // The component at `index` of `list` once started, when it is to run this phase; else null.
+    // Call whenever the component's isActiveAndEnabled may have changed.
+    void RefreshLive(const Component& component);
+    // Given a live entry: its component once started, if it is to run this phase; else null.
     Component* Ready(Component::List list, std::size_t index);
     void Compact();
 
@@ -80,6 +88,12 @@ class Scene {
     // Every component, then those each phase visits: one that has not started yet is in the
     // fixed and update lists, as its Start comes in whichever of those passes reaches it first.
     std::array<std::vector<Component*>, Component::kListCount> lists_;
+    // Beside each entry, whether it is active and enabled: the passes skip the many inactive
+    // ones (pooled effects, hidden interface) without touching the component.
+    std::array<std::vector<std::uint8_t>, Component::kListCount> live_;
+    // The objects of each tag but the default one, in creation order, so tag searches need not
+    // walk the whole scene.
+    std::vector<std::pair<std::string, std::vector<GameObject*>>> tagged_;
     std::vector<Handle<GameObject>> pending_;
     std::vector<DelayedDestroy> delayed_;
     std::size_t liveObjects_ = 0;

@@ -75,8 +75,9 @@ void Scheduler::Stop(RoutineState& state) {
 }
 
 void Scheduler::Resume(const Entry& entry) {
+    // The caller's entry, or the new wait that took over its reference, owns the state until
+    // this returns, so no extra reference is taken.
     RoutineState& state = *entry.state;
-    std::shared_ptr<RoutineState> keep = entry.state;
     state.running = true;
     entry.handle.resume();
     state.running = false;
@@ -99,7 +100,14 @@ void Scheduler::Finish(RoutineState& state) {
 
 Scheduler::Entry Scheduler::MakeEntry(std::coroutine_handle<> h, RoutineState& state) {
     Entry entry;
-    entry.state = state.self.lock();
+    if (resuming_ && resuming_->state.get() == &state) {
+        // The routine waits again from the entry being resumed: take over its reference
+        // rather than locking a new one; that entry is dropped after the pass anyway.
+        entry.state = std::move(resuming_->state);
+        resuming_ = nullptr;
+    } else {
+        entry.state = state.self.lock();
+    }
     entry.token = state.token;
     entry.handle = h;
     entry.seq = nextSeq_++;
@@ -137,62 +145,68 @@ void Scheduler::WaitRoutine(std::coroutine_handle<> h, RoutineState& waiting,
 }
 
 void Scheduler::ResumeAll(std::vector<Entry>& batch) {
-    for (const Entry& entry : batch) {
+    for (Entry& entry : batch) {
         if (Valid(entry)) {
+            resuming_ = &entry;
             Resume(entry);
+            resuming_ = nullptr;
         }
     }
     batch.clear();
 }
 
 void Scheduler::RunFixedTick() {
-    std::vector<Entry> due;
-    due.swap(fixed_);
-    ResumeAll(due);
+    due_.swap(fixed_);
+    ResumeAll(due_);
 }
 
 void Scheduler::RunEndOfFrame() {
-    std::vector<Entry> due;
-    due.swap(endOfFrame_);
-    ResumeAll(due);
+    due_.swap(endOfFrame_);
+    ResumeAll(due_);
 }
 
 void Scheduler::RunFramePass() {
     const std::uint64_t frame = clock_.frame();
     const Micros now = clock_.now();
-    std::vector<Entry> due;
 
-    std::vector<Entry> waiting;
-    for (Entry& entry : nextFrame_) {
-        (entry.frame < frame ? due : waiting).push_back(std::move(entry));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nextFrame_.size(); ++i) {
+        Entry& entry = nextFrame_[i];
+        if (entry.frame < frame) {
+            due_.push_back(std::move(entry));
+        } else if (kept++ != i) {
+            nextFrame_[kept - 1] = std::move(entry);
+        }
     }
-    nextFrame_.swap(waiting);
+    nextFrame_.resize(kept);
 
-    std::vector<Entry> notYet;  // due by time but asked for on this very frame
+    // notYet_: due by time but asked for on this very frame.
     while (!timed_.empty() && timed_.front().due <= now) {
         std::pop_heap(timed_.begin(), timed_.end(), LaterThan<Entry>);
         Entry entry = std::move(timed_.back());
         timed_.pop_back();
-        (entry.frame < frame ? due : notYet).push_back(std::move(entry));
+        (entry.frame < frame ? due_ : notYet_).push_back(std::move(entry));
     }
-    for (Entry& entry : notYet) {
+    for (Entry& entry : notYet_) {
         timed_.push_back(std::move(entry));
         std::push_heap(timed_.begin(), timed_.end(), LaterThan<Entry>);
     }
+    notYet_.clear();
 
     std::erase_if(conditional_, [&](Conditional& c) {
         if (!Valid(c.entry)) {
             return true;
         }
         if (c.entry.frame < frame && c.condition()) {
-            due.push_back(std::move(c.entry));
+            due_.push_back(std::move(c.entry));
             return true;
         }
         return false;
     });
 
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
-    ResumeAll(due);
+    std::sort(due_.begin(), due_.end(),
+              [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    ResumeAll(due_);
 }
 
 std::size_t Scheduler::waitingCount() const {

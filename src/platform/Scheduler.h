@@ -75,6 +75,10 @@ class Scheduler {
     std::vector<Entry> timed_;  // a min-heap on (due, seq)
     std::vector<Conditional> conditional_;
     std::vector<Entry> endOfFrame_;
+    // Scratch kept across passes so a frame allocates nothing; the world never nests passes.
+    std::vector<Entry> due_;
+    std::vector<Entry> notYet_;
+    Entry* resuming_ = nullptr;  // the batch entry being resumed by ResumeAll, if any
 };
 
 }  // namespace lantaro
