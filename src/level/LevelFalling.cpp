@@ -107,11 +107,14 @@ Routine LevelManager::FallingDownCor() {
             co_await WaitSeconds(kPoll);
         }
 
-        for (int sweep = 0; sweep < kGravitySweeps; ++sweep) {
+        // A sweep that moves nothing leaves every later sweep nothing to move.
+        bool moved = true;
+        for (int sweep = 0; sweep < kGravitySweeps && moved; ++sweep) {
+            moved = false;
             for (int col = 0; col < maxCols; ++col) {
                 for (int row = maxRows - 1; row >= 0; --row) {
                     if (Square* square = GetSquare(col, row)) {
-                        square->FallOut();
+                        moved = square->FallOut() || moved;
                     }
                 }
             }

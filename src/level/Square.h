@@ -49,7 +49,8 @@ class Square : public Component {
 
     // One gravity step: the piece drops to the next square below that is not a hole, when that
     // one takes pieces and is free. Only the board references move; the fall on screen follows.
-    void FallOut();
+    // Moves the piece down to the next free square below; true when it moved.
+    bool FallOut();
     void FallInto() {}
 
     // A new piece on this square from the controller's piece template, or null on a hole. A
@@ -71,6 +72,8 @@ class Square : public Component {
 
   private:
     LevelManager& manager() const;
+    void FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
+                         FindSeparating separating);
 };
 
 }  // namespace lantaro

@@ -4,10 +4,10 @@
 
 namespace lantaro {
 
-void Square::FallOut() {
+bool Square::FallOut() {
     Item* piece = item.get();
     if (!piece) {
-        return;
+        return false;
     }
     const LevelManager& lm = manager();
     // Holes in the board's shape are skipped, so a column falls through them.
@@ -20,9 +20,10 @@ void Square::FallOut() {
     }
     // A piece rests on a solid obstacle; the kind of the square it leaves plays no part.
     if (!target || !target->CanGoInto() || target->item) {
-        return;
+        return false;
     }
     piece->CheckNeedToFall(*target);
+    return true;
 }
 
 }  // namespace lantaro

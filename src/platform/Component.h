@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Handle.h"
@@ -47,9 +47,13 @@ class Component {
         return Handle<T>(ownerTable_, ownerId_, self);
     }
 
-    // The exact type it was added as, so a pass over the scene's components can pick one kind
-    // without a dynamic_cast.
-    std::type_index type() const { return type_; }
+    // Whether it was added as exactly T, so a pass over the scene's components can pick one kind
+    // without a dynamic_cast. Type infos are unique in this one program, so comparing their
+    // addresses is exact and spares the name comparison a type_index makes on every mismatch.
+    template <class T>
+    bool Is() const {
+        return type_ == &typeid(T);
+    }
 
   protected:
     virtual void OnCreate() {}
@@ -75,7 +79,7 @@ class Component {
     GameObject* owner_ = nullptr;
     const ObjectTable* ownerTable_ = nullptr;  // kept here so handles need no GameObject
     ObjectId ownerId_;
-    std::type_index type_ = typeid(void);
+    const std::type_info* type_ = &typeid(void);
     std::size_t places_[kListCount] = {kUnlisted, kUnlisted, kUnlisted, kUnlisted};
     std::uint8_t phases_ = 0;
     bool enabled_ = true;

@@ -84,7 +84,7 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
         if (!c || !c->isActiveAndEnabled()) {
             continue;
         }
-        if (c->type() == typeid(SpriteRenderer)) {
+        if (c->Is<SpriteRenderer>()) {
             const auto& renderer = static_cast<const SpriteRenderer&>(*c);
             if (renderer.visible && !renderer.sprite.empty()) {
                 Entry& e =
@@ -92,7 +92,7 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                                                renderer.sortingOrder, i, renderer.color));
                 e.item.sprite = renderer.sprite;
             }
-        } else if (c->type() == typeid(Image)) {
+        } else if (c->Is<Image>()) {
             const auto& image = static_cast<const Image&>(*c);
             if (!image.sprite.empty() && image.fillAmount > 0) {
                 Entry& e = entries.emplace_back(Place(*c, DrawKind::Image, image.sortingLayerName,
@@ -101,7 +101,7 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                 e.item.size = image.size;
                 e.item.fill = std::min(image.fillAmount, 1.0f);
             }
-        } else if (c->type() == typeid(TextLabel)) {
+        } else if (c->Is<TextLabel>()) {
             const auto& label = static_cast<const TextLabel&>(*c);
             if (!label.text.empty()) {
                 Entry& e = entries.emplace_back(Place(*c, DrawKind::Text, label.sortingLayerName,

@@ -119,13 +119,13 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type,
+void GameObject::Attach(std::unique_ptr<Component> component, const std::type_info& type,
                         std::uint8_t phases) {
     Component& c = *component;
     c.owner_ = this;
     c.ownerTable_ = &scene_.table();
     c.ownerId_ = id_;
-    c.type_ = type;
+    c.type_ = &type;
     c.phases_ = phases;
     components_.push_back(std::move(component));
     scene_.Register(c);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -102,7 +102,7 @@ class GameObject {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (c->type_ == typeid(T)) {
+            if (c->Is<T>()) {
                 return static_cast<T*>(c.get());
             }
         }
@@ -139,7 +139,8 @@ class GameObject {
                (o.update ? Component::kUpdatePhase : 0) |
                (o.lateUpdate ? Component::kLatePhase : 0);
     }
-    void Attach(std::unique_ptr<Component> component, std::type_index type, std::uint8_t phases);
+    void Attach(std::unique_ptr<Component> component, const std::type_info& type,
+                std::uint8_t phases);
     void RefreshComponents(bool stopRoutinesWhenInactive);
 
     Scene& scene_;

@@ -13,7 +13,7 @@ namespace lantaro {
 bool PointerOverInterface(const Scene& scene, const Screen& screen, Vec2 pixel) {
     const Vec2 point = CanvasFit(screen).ToCanvas(pixel);
     for (const Component* c : scene.components()) {
-        if (!c || c->type() != typeid(Image) || !c->isActiveAndEnabled()) {
+        if (!c || !c->Is<Image>() || !c->isActiveAndEnabled()) {
             continue;
         }
         const auto& image = static_cast<const Image&>(*c);

@@ -76,7 +76,7 @@ void Scene::Unlist(Component& component, Component::List list) {
         lists_[list][place] = nullptr;
         live_[list][place] = 0;
         place = Component::kUnlisted;
-        needsCompact_ = true;
+        ++holes_;
     }
 }
 
@@ -145,7 +145,7 @@ void Scene::DestroyTree(GameObject& object) {
     const ObjectId id = object.id();
     table_.Release(id);
     --liveObjects_;
-    needsCompact_ = true;
+    ++holes_;
     slots_[id.index].object.reset();
 }
 
@@ -331,7 +331,11 @@ void Scene::RunDestroys() {
         }
     }
     pending_.clear();
-    if (needsCompact_) {
+    std::size_t entries = ordered_.size();
+    for (const std::vector<Component*>& list : lists_) {
+        entries += list.size();
+    }
+    if (holes_ * 4 > entries) {
         Compact();
     }
 }
@@ -355,7 +359,7 @@ void Scene::Compact() {
     for (std::size_t i = 0; i < ordered_.size(); ++i) {
         ordered_[i]->place_ = i;
     }
-    needsCompact_ = false;
+    holes_ = 0;
 }
 
 }  // namespace lantaro

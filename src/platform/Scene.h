@@ -52,7 +52,7 @@ class Scene {
     void RunLateUpdate();
     void RunDestroys();
 
-    // Components in update order; entries of destroyed components are null until the frame ends.
+    // Components in update order; entries of destroyed components may be null.
     const std::vector<Component*>& components() const { return lists_[Component::kAllList]; }
 
   private:
@@ -97,7 +97,10 @@ class Scene {
     std::vector<Handle<GameObject>> pending_;
     std::vector<DelayedDestroy> delayed_;
     std::size_t liveObjects_ = 0;
-    bool needsCompact_ = false;
+    // Null entries left in the lists and in ordered_. They are squeezed out once they make up
+    // a quarter of all entries: a cascade destroys pieces on most frames, and squeezing every
+    // frame walked the whole scene each time.
+    std::size_t holes_ = 0;
 };
 
 }  // namespace lantaro
