@@ -56,6 +56,8 @@ bool Animation::Play(std::string_view name) {
         return false;
     }
     playing_ = it->first;
+    clip_ = &it->second;
+    SetUpdating(true);
     ++plays_;
     time_ = 0;
     nextEvent_ = 0;
@@ -66,6 +68,10 @@ bool Animation::Play(std::string_view name) {
 const AnimationClip* Animation::FindClip(std::string_view name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : &it->second;
+}
+
+void Animation::OnCreate() {
+    SetUpdating(false);
 }
 
 void Animation::OnEnable() {
@@ -82,15 +88,16 @@ void Animation::SetTrigger(std::string_view trigger) {
 
 void Animation::Stop() {
     playing_.clear();
+    clip_ = nullptr;
+    SetUpdating(false);
 }
 
 void Animation::Update() {
-    if (playing_.empty()) {
+    if (!clip_) {
         return;
     }
-    // Copy the name: an event may start another clip or destroy this object.
-    const std::string name = playing_;
-    const AnimationClip& clip = clips_.find(name)->second;
+    // A reference, not the member: an event may start another clip.
+    const AnimationClip& clip = *clip_;
     const float length = clip.length();
     time_ += world().clock().deltaTime();
     Apply(clip, clip.loop && length > 0 ? std::min(time_, length) : time_);
@@ -109,7 +116,7 @@ void Animation::Update() {
             time_ -= length;
             nextEvent_ = 0;
         } else {
-            playing_.clear();
+            Stop();
         }
     }
 }

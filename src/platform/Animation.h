@@ -46,6 +46,7 @@ struct AnimationClip {
 // Plays key-framed clips on its object, and maps named triggers to clips. A clip's events fire
 // once each as playback passes them (every loop for looping clips); an event at the very end of
 // a one-shot clip fires on the frame the clip ends. Alpha drives the object's sprite colour.
+// Between clips it is left out of the update pass.
 class Animation : public Component {
   public:
     // A clip started from its beginning whenever the object is switched on, as pooled effects
@@ -68,6 +69,7 @@ class Animation : public Component {
     float playTime() const { return time_; }
 
   protected:
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
 
@@ -77,6 +79,7 @@ class Animation : public Component {
     std::map<std::string, AnimationClip, std::less<>> clips_;
     std::map<std::string, std::string, std::less<>> triggers_;
     std::string playing_;
+    const AnimationClip* clip_ = nullptr;  // the playing one; clips are never removed
     float time_ = 0;
     std::size_t nextEvent_ = 0;
     std::uint64_t plays_ = 0;  // tells an event's restart of a clip from the same clip going on

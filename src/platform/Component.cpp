@@ -28,6 +28,13 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetUpdating(bool updating) {
+    if (updating_ != updating) {
+        updating_ = updating;
+        owner_->scene().RefreshLive(*this);
+    }
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !owner_->activeInHierarchy()) {
         world().log().Error("Coroutine couldn't be started because the game object '" +

@@ -56,6 +56,11 @@ class Component {
     }
 
   protected:
+    // Whether Update is called each frame while active and enabled (true at first). A component
+    // that is idle most of the time switches it off and back on when it has work, so the
+    // update pass does not visit it in between; its Start still comes on time.
+    void SetUpdating(bool updating);
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -86,6 +91,7 @@ class Component {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    bool updating_ = true;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

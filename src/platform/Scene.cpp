@@ -55,17 +55,23 @@ void Scene::Unregister(Component& component) {
     }
 }
 
+std::uint8_t Scene::LiveIn(const Component& component, Component::List list) {
+    // Not yet started, it stays in the update pass so that pass can start it.
+    const bool resting =
+        list == Component::kUpdateList && !component.updating_ && component.started_;
+    return component.isActiveAndEnabled() && !resting ? 1 : 0;
+}
+
 void Scene::List(Component& component, Component::List list) {
     component.places_[list] = lists_[list].size();
     lists_[list].push_back(&component);
-    live_[list].push_back(component.isActiveAndEnabled() ? 1 : 0);
+    live_[list].push_back(LiveIn(component, list));
 }
 
 void Scene::RefreshLive(const Component& component) {
-    const std::uint8_t live = component.isActiveAndEnabled() ? 1 : 0;
     for (std::uint8_t list = 0; list < Component::kListCount; ++list) {
         if (const std::size_t place = component.places_[list]; place != Component::kUnlisted) {
-            live_[list][place] = live;
+            live_[list][place] = LiveIn(component, static_cast<Component::List>(list));
         }
     }
 }
@@ -265,6 +271,8 @@ Component* Scene::Ready(Component::List list, std::size_t index) {
         }
         if (!(c->phases_ & Component::kUpdatePhase)) {
             Unlist(*c, Component::kUpdateList);
+        } else if (!c->updating_) {
+            RefreshLive(*c);
         }
         if (!c->isActiveAndEnabled()) {
             return nullptr;
@@ -293,7 +301,7 @@ void Scene::RunUpdate() {
             continue;
         }
         Component* c = Ready(Component::kUpdateList, i);
-        if (c && (c->phases_ & Component::kUpdatePhase)) {
+        if (c && (c->phases_ & Component::kUpdatePhase) && c->updating_) {
             c->Update();
         }
     }

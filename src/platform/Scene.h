@@ -75,7 +75,8 @@ class Scene {
     const std::vector<GameObject*>* Tagged(std::string_view tag) const;
     void List(Component& component, Component::List list);
     void Unlist(Component& component, Component::List list);
-    // Call whenever the component's isActiveAndEnabled may have changed.
+    static std::uint8_t LiveIn(const Component& component, Component::List list);
+    // Call whenever the component's isActiveAndEnabled or updating may have changed.
     void RefreshLive(const Component& component);
     // Given a live entry: its component once started, if it is to run this phase; else null.
     Component* Ready(Component::List list, std::size_t index);

@@ -84,6 +84,21 @@ TEST_F(AnimationTest, LoopingClipFiresItsEventEveryLoop) {
     EXPECT_TRUE(animation.isPlaying());
 }
 
+TEST_F(AnimationTest, PlaysAgainAfterEndingOrStopping) {
+    animation.AddClip("pop", Clip(0.05f, 0.2f));
+    for (int play = 1; play <= 2; ++play) {
+        animation.Play("pop");
+        runner.RunSeconds(1);
+        EXPECT_EQ(fired, play);
+        EXPECT_FLOAT_EQ(object.transform().localPosition.y, 1);
+    }
+    animation.Play("pop");
+    animation.Stop();
+    runner.RunSeconds(1);
+    EXPECT_EQ(fired, 2);
+    EXPECT_FLOAT_EQ(object.transform().localPosition.y, 0);
+}
+
 TEST_F(AnimationTest, TriggerPlaysItsClipFromTheStart) {
     animation.AddClip("pop", Clip(0.05f, 1));
     animation.MapTrigger("Pop", "pop");

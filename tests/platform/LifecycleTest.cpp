@@ -36,6 +36,21 @@ class OnlyStarts : public Component {
     Trace& trace_;
 };
 
+// Leaves the update pass from the start and comes back when asked.
+class Resting : public Component {
+  public:
+    explicit Resting(Trace& trace) : trace_(trace) {}
+    void Wake(bool updating) { SetUpdating(updating); }
+
+  protected:
+    void OnCreate() override { SetUpdating(false); }
+    void Start() override { trace_.Add("R.Start"); }
+    void Update() override { trace_.Add("R.Update"); }
+
+  private:
+    Trace& trace_;
+};
+
 TEST_F(LifecycleTest, ComponentsWithoutSomeHooksStillStartInCreationOrder) {
     MakeRecorder("A");
     world.scene().CreateObject("L").AddComponent<StartsThenLate>(trace, "L");
@@ -128,6 +143,33 @@ TEST_F(LifecycleTest, DisabledComponentIsSkippedButItsObjectStillRuns) {
     EXPECT_EQ(trace.Take(),
               (Events{"B.OnEnable", "A.FixedUpdate", "B.Start", "B.FixedUpdate", "A.FixedUpdate",
                       "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentOutOfTheUpdatePassStartsButIsNotUpdatedUntilItAsks) {
+    GameObject& object = world.scene().CreateObject("O");
+    Resting& r = object.AddComponent<Resting>(trace);
+    runner.RunFrames(2);
+    EXPECT_EQ(trace.Take(), (Events{"R.Start"}));
+
+    // Switching the object off and on must not bring it back into the pass.
+    object.SetActive(false);
+    object.SetActive(true);
+    runner.RunFrames(1);
+    EXPECT_EQ(trace.Take(), Events{});
+
+    r.Wake(true);
+    runner.RunFrames(2);
+    EXPECT_EQ(trace.Take(), (Events{"R.Update", "R.Update"}));
+
+    // While out of the pass and inactive, asking back in waits for the object to return.
+    r.Wake(false);
+    object.SetActive(false);
+    r.Wake(true);
+    runner.RunFrames(1);
+    EXPECT_EQ(trace.Take(), Events{});
+    object.SetActive(true);
+    runner.RunFrames(1);
+    EXPECT_EQ(trace.Take(), (Events{"R.Update"}));
 }
 
 }  // namespace
