@@ -18,14 +18,13 @@ constexpr double kPoll = 0.1;          // the cascade's waits test again after t
 constexpr double kDestroyTimeout = 5;  // a destroy animation that never ends stops waiting here
 constexpr float kInFront = 0.2f;
 
-std::vector<Item*> AllPieces(World& world) {
-    std::vector<Item*> pieces;
-    for (GameObject* object : world.scene().FindGameObjectsWithTag("Item")) {
-        if (Item* piece = object->GetComponent<Item>()) {
-            pieces.push_back(piece);
-        }
-    }
-    return pieces;
+// Whether any piece of the scene passes `test`; asked by the cascade's waits on every poll.
+template <class Test>
+bool AnyPiece(World& world, Test&& test) {
+    return world.scene().AnyWithTag("Item", [&](const GameObject& object) {
+        const Item* piece = object.GetComponent<Item>();
+        return piece && test(*piece);
+    });
 }
 
 // Which piece stands where; a pass that leaves this unchanged cannot lead anywhere.
@@ -230,33 +229,21 @@ bool LevelManager::IsAllItemsFallDown() const {
     if (GameStatus == GameState::PreWinAnimations) {
         return true;
     }
-    for (const Item* piece : AllPieces(world())) {
-        if (piece->falling) {
-            return false;
-        }
-    }
-    return true;
+    return !AnyPiece(world(), [](const Item& piece) { return piece.falling; });
 }
 
 bool LevelManager::IsAllDestoyFinished() const {
-    for (const Item* piece : AllPieces(world())) {
-        if (piece->destroying && !piece->animationFinished) {
-            return false;
-        }
-    }
-    return true;
+    return !AnyPiece(
+        world(), [](const Item& piece) { return piece.destroying && !piece.animationFinished; });
 }
 
 bool LevelManager::IsIngredientFalling() const {
     if (GameStatus == GameState::PreWinAnimations) {
         return true;
     }
-    for (const Item* piece : AllPieces(world())) {
-        if (piece->currentType == ItemsTypes::INGREDIENT && piece->falling) {
-            return true;
-        }
-    }
-    return false;
+    return AnyPiece(world(), [](const Item& piece) {
+        return piece.currentType == ItemsTypes::INGREDIENT && piece.falling;
+    });
 }
 
 void LevelManager::CheckIngredient() {

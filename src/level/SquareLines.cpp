@@ -49,29 +49,29 @@ void Square::FindMoreMatches(const LevelManager& lm, int color, std::vector<Hand
 }
 
 std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, int matches) {
-    std::vector<Handle<Item>> local;
-    local.reserve(8);  // most lines are short: one allocation
     const Item* piece = item.get();
     if (!piece) {
-        return local;
+        return {};
     }
+    // Most searches find no line: they run in a buffer kept per thread, and only a line found
+    // is copied out.
+    thread_local std::vector<Handle<Item>> run;
     LevelManager& lm = manager();
-    const auto collect = [&](FindSeparating direction) {
-        FindMoreMatches(lm, piece->color, local, direction);
-        for (const Handle<Item>& found : local) {
-            lm.NoteCounted(*found.get());
+    const auto found = [&](FindSeparating direction) {
+        run.clear();
+        FindMoreMatches(lm, piece->color, run, direction);
+        for (const Handle<Item>& counted : run) {
+            lm.NoteCounted(*counted.get());
         }
-        if (static_cast<int>(local.size()) < matches) {
-            local.clear();
-        }
+        return static_cast<int>(run.size()) >= matches;
     };
-    if (separating != FindSeparating::HORIZONTAL) {
-        collect(FindSeparating::VERTICAL);
+    if (separating != FindSeparating::HORIZONTAL && found(FindSeparating::VERTICAL)) {
+        return run;
     }
-    if (separating != FindSeparating::VERTICAL) {
-        collect(FindSeparating::HORIZONTAL);
+    if (separating != FindSeparating::VERTICAL && found(FindSeparating::HORIZONTAL)) {
+        return run;
     }
-    return local;
+    return {};
 }
 
 }  // namespace lantaro

@@ -51,12 +51,11 @@ bool IsBoardStill(const LevelManager& manager) {
     if (manager.IsCascadeRunning() || manager.DragBlocked() || !manager.IsAllItemsFallDown()) {
         return false;
     }
-    for (const Item* piece : LivePieces(manager)) {
-        if (piece->destroying) {
-            return false;
-        }
-    }
-    return true;
+    // Asked on every frame of a simulated play: no list is built.
+    return !manager.world().scene().AnyWithTag("Item", [](const GameObject& object) {
+        const Item* piece = object.GetComponent<Item>();
+        return piece && !object.pendingDestroy() && piece->destroying;
+    });
 }
 
 std::vector<std::string> CheckBoardInvariants(const LevelManager& manager) {

@@ -164,4 +164,21 @@ inline bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_->activeInHierarchy();
 }
 
+template <class Visit>
+bool Scene::AnyWithTag(std::string_view tag, Visit&& visit) const {
+    // Objects of the default tag are not indexed: those are found among all objects.
+    const bool untagged = tag == kDefaultTag;
+    const std::vector<GameObject*>* objects = untagged ? &ordered_ : Tagged(tag);
+    if (!objects) {
+        return false;
+    }
+    for (GameObject* object : *objects) {
+        if (object && (!untagged || object->tag() == tag) && object->activeInHierarchy() &&
+            visit(*object)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace lantaro

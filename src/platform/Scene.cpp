@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -175,12 +176,6 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
-
-constexpr std::string_view kDefaultTag = "Untagged";
-
-}  // namespace
-
 void Scene::Tag(GameObject& object) {
     if (object.tag_ == kDefaultTag) {
         return;
@@ -220,41 +215,20 @@ const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    if (tag != kDefaultTag) {
-        if (const std::vector<GameObject*>* objects = Tagged(tag)) {
-            for (GameObject* object : *objects) {
-                if (object->activeInHierarchy()) {
-                    return object;
-                }
-            }
-        }
-        return nullptr;
-    }
-    for (GameObject* object : ordered_) {
-        if (object && object->tag() == tag && object->activeInHierarchy()) {
-            return object;
-        }
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    AnyWithTag(tag, [&](GameObject& object) {
+        found = &object;
+        return true;
+    });
+    return found;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    if (tag != kDefaultTag) {
-        if (const std::vector<GameObject*>* objects = Tagged(tag)) {
-            for (GameObject* object : *objects) {
-                if (object->activeInHierarchy()) {
-                    found.push_back(object);
-                }
-            }
-        }
-        return found;
-    }
-    for (GameObject* object : ordered_) {
-        if (object && object->tag() == tag && object->activeInHierarchy()) {
-            found.push_back(object);
-        }
-    }
+    AnyWithTag(tag, [&](GameObject& object) {
+        found.push_back(&object);
+        return false;
+    });
     return found;
 }
 
@@ -281,12 +255,18 @@ Component* Scene::Ready(Component::List list, std::size_t index) {
     return c;
 }
 
+std::size_t Scene::NextLive(Component::List list, std::size_t from, std::size_t count) const {
+    // Most entries are not live (pooled effects, holes): skip them a word at a time. The list
+    // may have grown since the pass began, so its start is read afresh.
+    const std::uint8_t* live = live_[list].data();
+    const void* found = from < count ? std::memchr(live + from, 1, count - from) : nullptr;
+    return found ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - live) : count;
+}
+
 void Scene::RunFixedUpdate() {
     const std::size_t count = lists_[Component::kFixedList].size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!live_[Component::kFixedList][i]) {
-            continue;
-        }
+    for (std::size_t i = NextLive(Component::kFixedList, 0, count); i < count;
+         i = NextLive(Component::kFixedList, i + 1, count)) {
         Component* c = Ready(Component::kFixedList, i);
         if (c && (c->phases_ & Component::kFixedPhase)) {
             c->FixedUpdate();
@@ -296,10 +276,8 @@ void Scene::RunFixedUpdate() {
 
 void Scene::RunUpdate() {
     const std::size_t count = lists_[Component::kUpdateList].size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!live_[Component::kUpdateList][i]) {
-            continue;
-        }
+    for (std::size_t i = NextLive(Component::kUpdateList, 0, count); i < count;
+         i = NextLive(Component::kUpdateList, i + 1, count)) {
         Component* c = Ready(Component::kUpdateList, i);
         if (c && (c->phases_ & Component::kUpdatePhase) && c->updating_) {
             c->Update();

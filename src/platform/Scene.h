@@ -41,6 +41,11 @@ class Scene {
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Calls `visit(object)` for each active object of `tag`, in creation order, until one call
+    // returns true, and tells whether one did. Builds no list, so per-frame questions stay
+    // cheap; `visit` must not create or destroy objects. Defined with GameObject.
+    template <class Visit>
+    bool AnyWithTag(std::string_view tag, Visit&& visit) const;
 
     const ObjectTable& table() const { return table_; }
     World& world() const { return world_; }
@@ -58,6 +63,8 @@ class Scene {
   private:
     friend class Component;
     friend class GameObject;
+
+    static constexpr std::string_view kDefaultTag = "Untagged";
 
     struct Slot {
         std::unique_ptr<GameObject> object;
@@ -78,6 +85,8 @@ class Scene {
     static std::uint8_t LiveIn(const Component& component, Component::List list);
     // Call whenever the component's isActiveAndEnabled or updating may have changed.
     void RefreshLive(const Component& component);
+    // The first live entry of the list at or after `from`, or `count` when there is none.
+    std::size_t NextLive(Component::List list, std::size_t from, std::size_t count) const;
     // Given a live entry: its component once started, if it is to run this phase; else null.
     Component* Ready(Component::List list, std::size_t index);
     void Compact();
