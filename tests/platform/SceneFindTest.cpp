@@ -49,6 +49,27 @@ TEST_F(SceneFindTest, FindsActiveObjectsByTag) {
     EXPECT_EQ(scene.FindWithTag("Missing"), nullptr);
 }
 
+TEST_F(SceneFindTest, AnyWithTagStopsAtTheFirstYesAndSkipsInactiveObjects) {
+    cell.SetTag("Piece");
+    otherCell.SetTag("Piece");
+    std::vector<GameObject*> visited;
+    const auto visitUntil = [&](const GameObject* stop) {
+        visited.clear();
+        return scene.AnyWithTag("Piece", [&](GameObject& object) {
+            visited.push_back(&object);
+            return &object == stop;
+        });
+    };
+    EXPECT_TRUE(visitUntil(&cell));
+    EXPECT_EQ(visited, std::vector<GameObject*>{&cell});
+    EXPECT_FALSE(visitUntil(nullptr));
+    EXPECT_EQ(visited, (std::vector<GameObject*>{&cell, &otherCell}));
+    board.SetActive(false);
+    EXPECT_FALSE(visitUntil(&cell));
+    EXPECT_EQ(visited, std::vector<GameObject*>{&otherCell});
+    EXPECT_FALSE(scene.AnyWithTag("Missing", [](GameObject&) { return true; }));
+}
+
 TEST_F(SceneFindTest, DestroyedObjectsAreNotFound) {
     scene.Destroy(otherCell);
     EXPECT_EQ(scene.Find("Board/Row/Cell"), &cell);
