@@ -42,12 +42,12 @@ void LevelManager::Update() {
         if (square && square->type == SquareTypes::WIREBLOCK) {
             return;
         }
-        piece->dragThis = true;
+        piece->SetDragThis(true);
         piece->mousePos = piece->GetMousePosition();
         piece->deltaPos = {};
     } else if (input.GetMouseButtonUp()) {
         if (Item* piece = GetItemAt(point)) {
-            piece->dragThis = false;
+            piece->SetDragThis(false);
             piece->switchDirection = {};
         }
     }

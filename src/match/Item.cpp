@@ -49,7 +49,7 @@ void Item::Start() {
     LevelManager& lm = *LevelManager::THIS();
     if (nextType != ItemsTypes::NONE) {
         currentType = nextType;
-        debugType = nextType;
+        SetDebugType(nextType);
         nextType = ItemsTypes::NONE;
         if (Square* s = square.get()) {
             // Placed, not dropped: like every piece it stands in front of its square.
@@ -70,17 +70,36 @@ void Item::Start() {
     yScale = transform().localScale.y;
 }
 
+void Item::OnCreate() {
+    RefreshUpdating();
+}
+
+void Item::SetDragThis(bool dragged) {
+    dragThis_ = dragged;
+    RefreshUpdating();
+}
+
+void Item::SetDebugType(ItemsTypes kind) {
+    debugType_ = kind;
+    RefreshUpdating();
+}
+
+void Item::RefreshUpdating() {
+    SetUpdating(dragThis_ || (currentType != ItemsTypes::INGREDIENT && currentType != debugType_));
+}
+
 void Item::Update() {
-    if (currentType != ItemsTypes::INGREDIENT && currentType != debugType) {
-        nextType = debugType;
+    if (currentType != ItemsTypes::INGREDIENT && currentType != debugType_) {
+        nextType = debugType_;
         ChangeType();
     }
-    if (dragThis) {
+    if (dragThis_) {
         deltaPos = mousePos - GetMousePosition();
         if (switchDirection == Vec3{}) {
             SwitchDirection(deltaPos);
         }
     }
+    RefreshUpdating();
 }
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {
@@ -238,7 +257,7 @@ Routine Item::ChangeTypeCor() {
         co_return;
     }
     ShowPicture(PictureFor(nextType, color));
-    debugType = nextType;
+    SetDebugType(nextType);
     currentType = nextType;
     nextType = ItemsTypes::NONE;
 }

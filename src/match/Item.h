@@ -36,7 +36,6 @@ class Item : public Component {
 
     // --- state ---
     Handle<Square> square;
-    bool dragThis = false;
     Vec3 mousePos;
     Vec3 deltaPos;
     Vec3 switchDirection;
@@ -45,7 +44,6 @@ class Item : public Component {
     bool falling = false;
     ItemsTypes nextType = ItemsTypes::NONE;
     ItemsTypes currentType = ItemsTypes::NONE;
-    ItemsTypes debugType = ItemsTypes::NONE;  // writing another kind here forces a type change
     int color = -1;  // -1 until chosen; 555 for colour bombs; 1000 + kind for ingredients
     bool destroying = false;
     bool appeared = false;
@@ -94,6 +92,14 @@ class Item : public Component {
     void CheckPackageAndStripped(Item& item1, Item& item2);
     void CheckPackageAndPackage(Item& item1, Item& item2);
 
+    // The per-frame update only has work while the piece is dragged or its debug kind differs
+    // from its kind, so these two are set through methods that wake it.
+    bool dragThis() const { return dragThis_; }
+    void SetDragThis(bool dragged);
+    ItemsTypes debugType() const { return debugType_; }
+    // Another kind than the current one forces a type change on the next frame.
+    void SetDebugType(ItemsTypes kind);
+
     // --- dragging and swapping ---
     // The pointer in world units.
     Vec3 GetMousePosition() const;
@@ -118,10 +124,13 @@ class Item : public Component {
     Handle<Item> handle() const { return HandleOf(const_cast<Item*>(this)); }
 
   protected:
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 
   private:
+    void RefreshUpdating();
+
     Routine ChangeTypeCor();
     Routine Switching();
     Routine IdleAnim();
@@ -136,6 +145,9 @@ class Item : public Component {
     void ApplyColorTemplate();
 
     RoutineHandle idle_;
+
+    bool dragThis_ = false;
+    ItemsTypes debugType_ = ItemsTypes::NONE;
 };
 
 }  // namespace lantaro

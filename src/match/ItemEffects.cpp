@@ -32,7 +32,7 @@ void DestroyAll(const std::vector<Handle<Item>>& pieces) {
 // Sets a kind outright, as the combinations do, without the kind-change animation.
 void ForceType(Item& piece, ItemsTypes kind) {
     piece.currentType = kind;
-    piece.debugType = kind;
+    piece.SetDebugType(kind);
 }
 
 }  // namespace

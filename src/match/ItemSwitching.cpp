@@ -31,7 +31,7 @@ Vec3 Item::GetMousePosition() const {
 }
 
 void Item::ResetDrag() {
-    dragThis = false;
+    SetDragThis(false);
     switchDirection = {};
     neighborSquare.Reset();
     switchItem.Reset();
@@ -166,7 +166,7 @@ Routine Item::Switching() {
             IsStriped(other->currentType)) {
             other->currentType = ItemsTypes::NONE;
             other->nextType = ItemsTypes::NONE;
-            other->debugType = ItemsTypes::NONE;
+            other->SetDebugType(ItemsTypes::NONE);
             DestroyHorizontal();
             DestroyVertical();
         }

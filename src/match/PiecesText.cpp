@@ -145,7 +145,7 @@ std::optional<std::string> PlacePieces(LevelManager& manager, const PiecesGrid& 
             }
             piece->color = cell.color;
             piece->currentType = cell.type;
-            piece->debugType = cell.type;
+            piece->SetDebugType(cell.type);
             piece->nextType = ItemsTypes::NONE;
             piece->ShowPicture(piece->PictureFor(cell.type, cell.color));
         }

@@ -252,7 +252,7 @@ TEST_P(ChangeType, TurnsThePieceOnceItHasAppeared) {
     c.prepare(piece);
     board.runner().RunSeconds(0.5);
     EXPECT_EQ(piece.currentType, c.kind);
-    EXPECT_EQ(piece.debugType, c.kind);
+    EXPECT_EQ(piece.debugType(), c.kind);
     EXPECT_EQ(piece.nextType, ItemsTypes::NONE);
     if (c.pictureSuffix) {
         EXPECT_EQ(piece.color, 2);
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      ItemsTypes::BOMB, nullptr},
                       TypeChangeCase{"DebugTypeForcesIt",
-                                     [](Item& p) { p.debugType = ItemsTypes::PACKAGE; },
+                                     [](Item& p) { p.SetDebugType(ItemsTypes::PACKAGE); },
                                      ItemsTypes::PACKAGE, "_package"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -118,7 +118,7 @@ TEST_P(NoSwap, EndsTheDragWithoutMovingAnything) {
     EXPECT_EQ(board.At(0, 0), piece);
     EXPECT_FALSE(board.lm().DragBlocked());
     EXPECT_EQ(board.lm().Limit(), 20);
-    EXPECT_FALSE(piece->dragThis && piece->switchDirection != Vec3{});
+    EXPECT_FALSE(piece->dragThis() && piece->switchDirection != Vec3{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
