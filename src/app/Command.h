@@ -13,6 +13,7 @@ struct CommandContext {
     std::span<const std::string> args;
     std::ostream& out;
     std::ostream& err;
+    bool errIsTerminal;          // progress is redrawn in place only on a terminal
     const WindowRunner* window;  // null in builds (and tests) without a window backend
 };
 

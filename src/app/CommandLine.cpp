@@ -26,7 +26,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const WindowRunner* window) {
+                   const WindowRunner* window, bool errIsTerminal) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         out << kUsage;
         return kExitOk;
@@ -35,6 +35,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const CommandContext context{.args = std::span<const std::string>(args).subspan(2),
                                      .out = out,
                                      .err = err,
+                                     .errIsTerminal = errIsTerminal,
                                      .window = window};
         return RunLevelCheck(context);
     }
@@ -42,6 +43,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const CommandContext context{.args = std::span<const std::string>(args).subspan(1),
                                      .out = out,
                                      .err = err,
+                                     .errIsTerminal = errIsTerminal,
                                      .window = window};
         return RunSim(context);
     }
@@ -50,6 +52,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const CommandContext context{.args = std::span<const std::string>(args).subspan(skip),
                                      .out = out,
                                      .err = err,
+                                     .errIsTerminal = errIsTerminal,
                                      .window = window};
         return RunPlay(context);
     }

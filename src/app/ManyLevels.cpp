@@ -20,28 +20,26 @@ bool ReportRunFaults(std::ostream& err, const std::string& level, std::uint64_t 
     return sound;
 }
 
-ManyLevelRuns::ManyLevelRuns(std::ostream& err, int levels, std::optional<int> totalRuns, int jobs)
-    : err_(err), levels_(levels), totalRuns_(totalRuns), jobs_(jobs) {}
+ManyLevelRuns::ManyLevelRuns(ProgressStream progress, int levels, std::optional<int> totalRuns,
+                             int jobs)
+    : progress_(progress), levels_(levels), totalRuns_(totalRuns), jobs_(jobs) {}
 
 std::vector<RunSummary> ManyLevelRuns::Play(const PlayPlan& plan, std::uint64_t firstSeed,
                                             int runs) {
     const int before = runsDone_;
     return PlayRuns(plan, firstSeed, runs, jobs_, [&](int finished) {
         runsDone_ = before + finished;
-        Show();
+        Show(ProgressMark::kRunning);
     });
 }
 
 void ManyLevelRuns::LevelDone() {
     ++levelsDone_;
-    Show();
-    if (levelsDone_ == levels_) {
-        err_ << "\n";
-    }
+    Show(levelsDone_ == levels_ ? ProgressMark::kAllDone : ProgressMark::kStepDone);
 }
 
-void ManyLevelRuns::Show() {
-    err_ << "\r" << ProgressLine(levelsDone_, levels_, runsDone_, totalRuns_) << std::flush;
+void ManyLevelRuns::Show(ProgressMark mark) {
+    progress_.Show(ProgressLine(levelsDone_, levels_, runsDone_, totalRuns_), mark);
 }
 
 }  // namespace lantaro

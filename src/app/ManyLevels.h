@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LevelPlay.h"
+#include "app/ProgressBar.h"
 
 namespace lantaro {
 
@@ -17,15 +18,15 @@ bool ReportRunFaults(std::ostream& err, const std::string& level, std::uint64_t 
 // progress bar on `err` for all of them.
 class ManyLevelRuns {
   public:
-    ManyLevelRuns(std::ostream& err, int levels, std::optional<int> totalRuns, int jobs);
+    ManyLevelRuns(ProgressStream progress, int levels, std::optional<int> totalRuns, int jobs);
 
     std::vector<RunSummary> Play(const PlayPlan& plan, std::uint64_t firstSeed, int runs);
     void LevelDone();
 
   private:
-    void Show();
+    void Show(ProgressMark mark);
 
-    std::ostream& err_;
+    ProgressStream progress_;
     int levels_;
     std::optional<int> totalRuns_;
     int jobs_;

@@ -1,6 +1,7 @@
 #include "app/ProgressBar.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace lantaro {
 
@@ -16,6 +17,14 @@ std::string ProgressLine(int levelsDone, int levels, int runsDone, std::optional
                        std::to_string(levelsDone) + "/" + std::to_string(levels) + " levels, " +
                        std::to_string(runsDone);
     return line + (runs ? "/" + std::to_string(*runs) : std::string()) + " runs";
+}
+
+void ProgressStream::Show(const std::string& line, ProgressMark mark) {
+    if (terminal_) {
+        err_ << "\r" << line << (mark == ProgressMark::kAllDone ? "\n" : "") << std::flush;
+    } else if (mark != ProgressMark::kRunning) {
+        err_ << line << "\n" << std::flush;
+    }
 }
 
 }  // namespace lantaro

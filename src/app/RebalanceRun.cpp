@@ -43,7 +43,8 @@ bool WriteLevel(const std::filesystem::path& file, const std::string& text) {
 int RunRebalance(const CommandContext& context, const SimOptions& options,
                  std::span<const LevelJob> levels) {
     const int runs = options.runs.value_or(1);
-    ManyLevelRuns player(context.err, static_cast<int>(levels.size()), std::nullopt, options.jobs);
+    ManyLevelRuns player(ProgressStream(context.err, context.errIsTerminal),
+                         static_cast<int>(levels.size()), std::nullopt, options.jobs);
     int code = kExitOk;
     for (const LevelJob& level : levels) {
         bool sound = true;

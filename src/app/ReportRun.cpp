@@ -11,7 +11,8 @@ int RunBalanceReport(const CommandContext& context, const SimOptions& options,
                      std::span<const LevelJob> levels) {
     const int runs = options.runs.value_or(1);
     const int count = static_cast<int>(levels.size());
-    ManyLevelRuns player(context.err, count, count * runs, options.jobs);
+    ManyLevelRuns player(ProgressStream(context.err, context.errIsTerminal), count, count * runs,
+                         options.jobs);
     std::vector<ReportLevel> rows;
     bool sound = true;
     for (const LevelJob& level : levels) {

@@ -65,10 +65,12 @@ int PlayOne(const CommandContext& context, const SimOptions& options, const Play
 // run failed, or when the level was never won and it had to be.
 bool PlayMany(const CommandContext& context, const SimOptions& options, const LevelJob& level) {
     const int runs = options.runs.value_or(1);
+    ProgressStream progress(context.err, context.errIsTerminal);
     const std::vector<RunSummary> summaries =
         PlayRuns(level.plan, options.seed, runs, options.jobs, [&](int finished) {
-            context.err << "\rlevel " << level.name << ": " << finished << "/" << runs << " runs"
-                        << (finished == runs ? "\n" : "") << std::flush;
+            progress.Show("level " + level.name + ": " + std::to_string(finished) + "/" +
+                              std::to_string(runs) + " runs",
+                          finished == runs ? ProgressMark::kAllDone : ProgressMark::kRunning);
         });
     if (!ReportRunFaults(context.err, level.name, options.seed, summaries)) {
         return false;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,5 +10,5 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const lantaro::WindowRunner window = lantaro::RunSdlGame;
-    return lantaro::RunCommandLine(args, std::cout, std::cerr, &window);
+    return lantaro::RunCommandLine(args, std::cout, std::cerr, &window, isatty(STDERR_FILENO) != 0);
 }

@@ -64,6 +64,24 @@ TEST(ProgressLine, FillsWithTheRunsOrTheLevels) {
     }
 }
 
+TEST(ProgressStream, RedrawsOnATerminalAndLogsOnlyFinishedSteps) {
+    const std::pair<std::string, ProgressMark> shown[] = {
+        {"a 1/2", ProgressMark::kRunning},
+        {"a 2/2", ProgressMark::kStepDone},
+        {"b 1/2", ProgressMark::kRunning},
+        {"b 2/2", ProgressMark::kAllDone},
+    };
+    for (const bool terminal : {true, false}) {
+        std::ostringstream err;
+        ProgressStream progress(err, terminal);
+        for (const auto& [line, mark] : shown) {
+            progress.Show(line, mark);
+        }
+        EXPECT_EQ(err.str(), terminal ? "\ra 1/2\ra 2/2\rb 1/2\rb 2/2\n" : "a 2/2\nb 2/2\n")
+            << "terminal " << terminal;
+    }
+}
+
 // 100 runs; the goal scores are 10, 20, ..., 10 * reached, the bonus show adds 500.
 RunScores Synthetic(int reached) {
     RunScores scores{.runs = 100, .atGoal = {}, .final = {}};

@@ -27,8 +27,8 @@ struct CheckRun {
 CheckRun RunCheck(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int exitCode =
-        RunLevelCheck(CommandContext{.args = args, .out = out, .err = err, .window = nullptr});
+    const int exitCode = RunLevelCheck(CommandContext{
+        .args = args, .out = out, .err = err, .errIsTerminal = false, .window = nullptr});
     return {exitCode, out.str(), err.str()};
 }
 
