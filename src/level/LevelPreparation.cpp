@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include "level/LevelManager.h"
 #include "level/ProgressBarScript.h"
 #include "level/Square.h"
 #include "map/MapCamera.h"
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -84,9 +86,13 @@ void LevelManager::InitLevel() {
 void LevelManager::EnableMap(bool enable) {
     World& w = world();
     const Screen& screen = w.screen();
+    const auto rounded = [](float ratio) { return std::round(ratio * 100) / 100; };
+    // A screen wider than the interface's reference (a tablet, a landscape window) shows the
+    // world as the reference does, between the same side bars as the interface; fitted to its
+    // width the board would be cut off at the top and bottom.
     const float aspect =
-        std::round(static_cast<float>(screen.height) / static_cast<float>(screen.width) * 100) /
-        100;
+        std::max(rounded(static_cast<float>(screen.height) / static_cast<float>(screen.width)),
+                 rounded(CanvasFit::kReference.y / CanvasFit::kReference.x));
     if (enable) {
         w.camera().orthographicSize = aspect * 7.95f * 0.5f;
     }

@@ -86,14 +86,16 @@ TEST_F(LevelMapTest, MapAndLevelTakeTurnsWithTheCamera) {
     EXPECT_TRUE(lm.GameField->children().empty());
 }
 
-TEST_F(LevelMapTest, CameraSizeFollowsTheRoundedScreenShape) {
+// Tall phones fit the world to their width; wider screens show it as the 9:16 reference does,
+// so a tablet or a landscape window does not cut the board off.
+TEST_F(LevelMapTest, CameraSizeFollowsTheRoundedScreenShapeDownToTheReference) {
     struct Case {
         int width;
         int height;
         float ratio;
     };
-    for (const Case c : {Case{1080, 1920, 1.78f}, Case{1242, 2688, 2.16f}, Case{768, 1024, 1.33f},
-                         Case{1000, 1000, 1.0f}}) {
+    for (const Case c : {Case{1080, 1920, 1.78f}, Case{1242, 2688, 2.16f}, Case{720, 1281, 1.78f},
+                         Case{768, 1024, 1.78f}, Case{1000, 1000, 1.78f}, Case{1280, 800, 1.78f}}) {
         world.screen() = Screen{.width = c.width, .height = c.height};
         lm.EnableMap(true);
         EXPECT_FLOAT_EQ(world.camera().orthographicSize, c.ratio * 7.95f * 0.5f)
