@@ -20,6 +20,11 @@ Item* LevelManager::GetItemAt(Vec2 point) const {
 }
 
 void LevelManager::Update() {
+    const Screen& screen = world().screen();
+    if (fittedScreen_ &&
+        (screen.width != fittedScreen_->width || screen.height != fittedScreen_->height)) {
+        FitCameraToScreen();
+    }
     Input& input = world().input();
     if (input.GetBackKeyDown()) {
         if (GameStatus == GameState::Playing) {

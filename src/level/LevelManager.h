@@ -18,6 +18,7 @@
 #include "platform/Event.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Screen.h"
 #include "platform/Templates.h"
 
 namespace lantaro {
@@ -269,10 +270,13 @@ class LevelManager : public Component, public LevelDefinition {
   protected:
     void OnCreate() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
-    // and otherwise leaves the game.
+    // and otherwise leaves the game. The camera is fitted again when the screen has changed.
     void Update() override;
 
   private:
+    // The camera's half-size from the screen's shape; again whenever the screen changes (a
+    // turned tablet, a resized window), so the board always fits.
+    void FitCameraToScreen();
     void RunEntryAction(GameState state);
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
@@ -297,8 +301,9 @@ class LevelManager : public Component, public LevelDefinition {
     int targetBlocks = 0;
     std::optional<LevelReadError> lastLoadError_;
     RoutineHandle cascade_;
-    bool cascadeAgain_ = false;    // FallingDown was asked while the cascade ran
-    std::uint64_t countPass_ = 1;  // pieces marked with it are in countedSquares
+    bool cascadeAgain_ = false;           // FallingDown was asked while the cascade ran
+    std::optional<Screen> fittedScreen_;  // the screen the camera was last fitted to
+    std::uint64_t countPass_ = 1;         // pieces marked with it are in countedSquares
 };
 
 }  // namespace lantaro

@@ -83,7 +83,7 @@ void LevelManager::InitLevel() {
     SetActive(GameField, true);
 }
 
-void LevelManager::EnableMap(bool enable) {
+void LevelManager::FitCameraToScreen() {
     World& w = world();
     const Screen& screen = w.screen();
     const auto rounded = [](float ratio) { return std::round(ratio * 100) / 100; };
@@ -93,8 +93,14 @@ void LevelManager::EnableMap(bool enable) {
     const float aspect =
         std::max(rounded(static_cast<float>(screen.height) / static_cast<float>(screen.width)),
                  rounded(CanvasFit::kReference.y / CanvasFit::kReference.x));
+    w.camera().orthographicSize = aspect * 7.95f * 0.5f;
+    fittedScreen_ = screen;
+}
+
+void LevelManager::EnableMap(bool enable) {
+    World& w = world();
     if (enable) {
-        w.camera().orthographicSize = aspect * 7.95f * 0.5f;
+        FitCameraToScreen();
     }
     if (auto* mapCamera = gameObject().GetComponent<MapCamera>()) {
         mapCamera->SetEnabled(enable);

@@ -103,6 +103,19 @@ TEST_F(LevelMapTest, CameraSizeFollowsTheRoundedScreenShapeDownToTheReference) {
     }
 }
 
+TEST_F(LevelMapTest, CameraFollowsTheScreenWhenItTurnsOrResizes) {
+    world.screen() = Screen{.width = 1242, .height = 2688};
+    lm.EnableMap(true);
+    lm.EnableMap(false);
+    for (const auto& [screen, ratio] : {std::pair{Screen{.width = 2688, .height = 1242}, 1.78f},
+                                        std::pair{Screen{.width = 1242, .height = 2688}, 2.16f}}) {
+        world.screen() = screen;
+        run.RunFrames(1);
+        EXPECT_FLOAT_EQ(world.camera().orthographicSize, ratio * 7.95f * 0.5f)
+            << screen.width << "x" << screen.height;
+    }
+}
+
 TEST_F(LevelMapTest, OpenMapCountsTwentyLevelsAnArea) {
     const std::pair<int, int> cases[] = {{1, 1}, {19, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}};
     for (const auto& [level, area] : cases) {
