@@ -13,6 +13,12 @@ namespace {
 
 constexpr double kHalf = kSquare / 2;
 constexpr double kTau = 2 * std::numbers::pi;
+constexpr double kEdgeLine = 0.04;
+// The radius of the frame's turn round a hole's corner.
+constexpr double kFillet = 0.12;
+// How far past a hole's middle an inner corner lays the band: up to where the hole's next
+// corner begins to turn.
+constexpr double kCornerReach = kHalf - kFrameWidth - kFillet;
 
 // A vertical gradient fill of the current path, lighter at the top.
 void FillBevel(cairo_t* cr, Rgb base, double top, double bottom, double alpha = 1) {
@@ -30,10 +36,15 @@ void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
     cairo_stroke(cr);
 }
 
-void FrameFill(cairo_t* cr, bool variant = false) {
-    const Rgb face = variant ? Mix(palette::kFrame, palette::kFrameEdge, 0.12) : palette::kFrame;
-    SetColor(cr, face);
+void FrameFill(cairo_t* cr) {
+    SetColor(cr, palette::kFrame);
     cairo_fill(cr);
+}
+
+// The gold line along the frame's outer side, inside its band.
+void EdgeLine(cairo_t* cr) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Stroke(cr, palette::kFrameEdge, kEdgeLine);
 }
 
 }  // namespace
@@ -156,55 +167,93 @@ void PaintThriving(cairo_t* cr) {
 }
 
 void PaintOutlineStraight(cairo_t* cr, bool variant) {
-    // A band twice as wide as what shows: pieces are placed both on a square's side and on a
-    // hole's side, and the square in front hides whichever half is not needed.
+    // Beside a square, 0.425 from its centre, the square on the +x side: the band shows on the
+    // -x side and the rest reaches under the square.
     const double half = kFrameWidth + 0.175;
-    cairo_rectangle(cr, -half, -kHalf - 0.01, 2 * half, kSquare + 0.02);
-    FrameFill(cr, variant);
-    for (const double x : {-half, half}) {
-        cairo_move_to(cr, x, -kHalf - 0.01);
-        cairo_line_to(cr, x, kHalf + 0.01);
+    const double end = kHalf + 0.01;
+    cairo_rectangle(cr, -half, -end, 2 * half, 2 * end);
+    if (variant) {
+        // Darker towards the middle only: where pieces meet, and where corner pieces cover the
+        // ends, every band has the plain colour.
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, -end, 0, end);
+        const double plain = (end - kCornerReach) / (2 * end);
+        const Rgb shade = Mix(palette::kFrame, palette::kFrameEdge, 0.12);
+        AddStop(p, 0, palette::kFrame);
+        AddStop(p, plain, palette::kFrame);
+        AddStop(p, 0.5, shade);
+        AddStop(p, 1 - plain, palette::kFrame);
+        AddStop(p, 1, palette::kFrame);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    } else {
+        FrameFill(cr);
     }
-    Stroke(cr, palette::kFrameEdge, 0.06);
+    const double line = -half + kEdgeLine / 2;
+    cairo_move_to(cr, line, -end);
+    cairo_line_to(cr, line, end);
+    EdgeLine(cr);
 }
 
 void PaintOutlineInnerCorner(cairo_t* cr) {
-    // Squares to the left and above: the frame hugs their sides inside the hole, long enough
-    // to meet the frame pieces running along the board's edge.
+    // A hole with squares to the left and above, drawn over the straight pieces of both sides:
+    // the band turns round the corner and runs on up to where the hole's next corner may begin
+    // to turn. Outside the hole it covers only the two squares (and where the board pinches,
+    // the hole across the corner, which has the same corner).
     const double reach = kHalf + kFrameWidth;
-    const double inner = -kHalf + kFrameWidth;
+    const double band = -kHalf + kFrameWidth;
+    const double turn = band + kFillet;
     cairo_move_to(cr, -reach, -reach);
-    cairo_line_to(cr, reach, -reach);
-    cairo_line_to(cr, reach, inner);
-    cairo_line_to(cr, inner + 0.12, inner);
-    cairo_arc_negative(cr, inner + 0.12, inner + 0.12, 0.12, -std::numbers::pi / 2,
-                       std::numbers::pi);
-    cairo_line_to(cr, inner, reach);
-    cairo_line_to(cr, -reach, reach);
+    cairo_line_to(cr, kHalf, -reach);
+    cairo_line_to(cr, kHalf, -kHalf);
+    cairo_line_to(cr, kCornerReach, -kHalf);
+    cairo_line_to(cr, kCornerReach, band);
+    cairo_line_to(cr, turn, band);
+    cairo_arc_negative(cr, turn, turn, kFillet, -std::numbers::pi / 2, std::numbers::pi);
+    cairo_line_to(cr, band, kCornerReach);
+    cairo_line_to(cr, -kHalf, kCornerReach);
+    cairo_line_to(cr, -kHalf, kHalf);
+    cairo_line_to(cr, -reach, kHalf);
     cairo_close_path(cr);
     FrameFill(cr);
-    cairo_move_to(cr, reach, inner);
-    cairo_line_to(cr, inner + 0.12, inner);
-    cairo_arc_negative(cr, inner + 0.12, inner + 0.12, 0.12, -std::numbers::pi / 2,
+    const double line = band - kEdgeLine / 2;
+    cairo_move_to(cr, kCornerReach, line);
+    cairo_line_to(cr, turn, line);
+    cairo_arc_negative(cr, turn, turn, kFillet + kEdgeLine / 2, -std::numbers::pi / 2,
                        std::numbers::pi);
-    cairo_line_to(cr, inner, reach);
-    Stroke(cr, palette::kFrameEdge, 0.06);
+    cairo_line_to(cr, line, kCornerReach);
+    EdgeLine(cr);
 }
 
 void PaintOutlineOuterCorner(cairo_t* cr) {
-    // The board's corner is towards bottom right; the other sides hide behind the square.
+    // The frame round a whole square, rounded at its bottom right corner, which sticks out of
+    // the board. Its other sides lie under neighbouring squares or over straight pieces just
+    // like them. The board moves corner pieces 0.015 towards their corner; this moves back.
+    cairo_translate(cr, -0.015, -0.015);
     const double reach = kHalf + kFrameWidth;
-    const double radius = 0.35;
-    cairo_move_to(cr, -reach, -reach);
-    cairo_line_to(cr, reach, -reach);
-    cairo_arc(cr, reach - radius, reach - radius, radius, 0, std::numbers::pi / 2);
-    cairo_line_to(cr, -reach, reach);
+    cairo_move_to(cr, -kHalf, -reach);
+    cairo_line_to(cr, kHalf, -reach);
+    cairo_line_to(cr, kHalf, -kHalf);
+    cairo_line_to(cr, reach, -kHalf);
+    cairo_line_to(cr, reach, kHalf);
+    cairo_arc(cr, kHalf, kHalf, kFrameWidth, 0, std::numbers::pi / 2);
+    cairo_line_to(cr, -kHalf, reach);
+    cairo_line_to(cr, -kHalf, kHalf);
+    cairo_line_to(cr, -reach, kHalf);
+    cairo_line_to(cr, -reach, -kHalf);
+    cairo_line_to(cr, -kHalf, -kHalf);
     cairo_close_path(cr);
     FrameFill(cr);
-    cairo_move_to(cr, reach, -reach);
-    cairo_arc(cr, reach - radius, reach - radius, radius, 0, std::numbers::pi / 2);
-    cairo_line_to(cr, -reach, reach);
-    Stroke(cr, palette::kFrameEdge, 0.06);
+    const double line = reach - kEdgeLine / 2;
+    cairo_move_to(cr, -kHalf, -line);
+    cairo_line_to(cr, kHalf, -line);
+    cairo_move_to(cr, -line, -kHalf);
+    cairo_line_to(cr, -line, kHalf);
+    cairo_move_to(cr, line, -kHalf);
+    cairo_line_to(cr, line, kHalf);
+    cairo_arc(cr, kHalf, kHalf, line - kHalf, 0, std::numbers::pi / 2);
+    cairo_line_to(cr, -kHalf, line);
+    EdgeLine(cr);
 }
 
 void PaintIngredientArrow(cairo_t* cr) {

@@ -132,7 +132,12 @@ class LevelManager : public Component, public LevelDefinition {
     void CreateObstacles(int col, int row, GameObject& square, SquareTypes type);
     void GenerateOutline();
     void SetOutline(int col, int row, float zRot);
+    // Corner pieces where the square's corners stick out of the board; with drawEach each
+    // takes a random draw (see CreateOutline).
+    void RoundCorners(int col, int row, bool drawEach);
+    // A frame piece on the square: a straight one at random, or the given picture.
     GameObject& CreateOutline(Square& square);
+    GameObject& AddOutline(Square& square, std::string picture);
     void AnimateField(Vec3 fieldPosition);
     // One growth step of the thriving blocks, at each rest of the board.
     void SpreadThrivingBlock();

@@ -20,17 +20,19 @@ struct Piece {
     int rotation;
     int x;
     int y;
+    int z = 0;
 
     friend auto operator<=>(const Piece&, const Piece&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Piece& p) {
         return os << "{" << static_cast<int>(p.kind) << " rot " << p.rotation << " at " << p.x
-                  << "," << p.y << "}";
+                  << "," << p.y << "," << p.z << "}";
     }
 };
 
 constexpr int kEdge = 425;
 constexpr int kCorner = 15;
-constexpr int kHoleSide = 395;
+constexpr int kHoleSide = 775;
+constexpr int kInnerCornerDepth = -10;
 
 Piece Straight(int rotation, int x, int y) {
     return {Kind::Straight, rotation, x, y};
@@ -39,23 +41,40 @@ Piece Outer(int rotation, int x, int y) {
     return {Kind::OuterCorner, rotation, x, y};
 }
 Piece Inner(int rotation) {
-    return {Kind::InnerCorner, rotation, 0, 0};
+    return {Kind::InnerCorner, rotation, 0, 0, kInnerCornerDepth};
 }
+
+// The straight pieces of a square's sides on the board's edge, and of a hole's sides that
+// border a square: the same piece in the same place relative to that square.
+const Piece kLeftEdge = Straight(0, -kEdge, 0);
+const Piece kBottomEdge = Straight(90, 0, -kEdge);
+const Piece kRightEdge = Straight(180, kEdge, 0);
+const Piece kTopEdge = Straight(270, 0, kEdge);
+const Piece kSquareLeft = Straight(180, -kHoleSide, 0);
+const Piece kSquareBelow = Straight(270, 0, -kHoleSide);
+const Piece kSquareRight = Straight(0, kHoleSide, 0);
+const Piece kSquareAbove = Straight(90, 0, kHoleSide);
+
+// Corner pieces by the corner of the square that sticks out.
+const Piece kTopLeft = Outer(180, -kCorner, kCorner);
+const Piece kTopRight = Outer(90, kCorner, kCorner);
+const Piece kBottomLeft = Outer(270, -kCorner, -kCorner);
+const Piece kBottomRight = Outer(0, kCorner, -kCorner);
 
 using Cell = std::pair<int, int>;
 using Expected = std::map<Cell, std::vector<Piece>>;
 
 // The rim of a 3x3 board whose corners and edge middles are all squares.
 Expected FullRim3x3() {
-    const Piece topLeft = Outer(180, -kCorner, kCorner);
-    const Piece topRight = Outer(90, kCorner, kCorner);
-    const Piece bottomLeft = Outer(-90, -kCorner, -kCorner);
-    const Piece bottomRight = Outer(0, kCorner, -kCorner);
     return {
-        {{0, 0}, {topLeft, topLeft}},        {{1, 0}, {Straight(270, 0, kEdge)}},
-        {{2, 0}, {topRight, topRight}},      {{0, 1}, {Straight(0, -kEdge, 0)}},
-        {{2, 1}, {Straight(180, kEdge, 0)}}, {{0, 2}, {bottomLeft, bottomLeft}},
-        {{1, 2}, {Straight(90, 0, -kEdge)}}, {{2, 2}, {bottomRight, bottomRight}},
+        {{0, 0}, {kLeftEdge, kTopEdge, kTopLeft}},
+        {{1, 0}, {kTopEdge}},
+        {{2, 0}, {kRightEdge, kTopEdge, kTopRight}},
+        {{0, 1}, {kLeftEdge}},
+        {{2, 1}, {kRightEdge}},
+        {{0, 2}, {kLeftEdge, kBottomEdge, kBottomLeft}},
+        {{1, 2}, {kBottomEdge}},
+        {{2, 2}, {kBottomEdge, kRightEdge, kBottomRight}},
     };
 }
 
@@ -68,39 +87,46 @@ struct OutlineCase {
 
 std::vector<OutlineCase> Cases() {
     Expected centreHole = FullRim3x3();
-    centreHole[{1, 1}] = {Inner(0), Inner(180), Inner(270), Inner(90)};
+    centreHole[{1, 1}] = {kSquareAbove, kSquareBelow, kSquareLeft, kSquareRight,
+                          Inner(0),     Inner(180),   Inner(270),  Inner(90)};
 
+    // The rim's corner squares beside the hole column or row stick out at that corner too.
     Expected holeColumn = FullRim3x3();
-    const std::vector<Piece> leftAndRight = {Straight(0, -kHoleSide, 0), Straight(0, kHoleSide, 0)};
-    holeColumn[{1, 0}] = leftAndRight;
-    holeColumn[{1, 1}] = leftAndRight;
-    holeColumn[{1, 2}] = leftAndRight;
+    for (int row = 0; row < 3; ++row) {
+        holeColumn[{1, row}] = {kSquareLeft, kSquareRight};
+    }
+    holeColumn[{0, 0}].push_back(kTopRight);
+    holeColumn[{2, 0}].push_back(kTopLeft);
+    holeColumn[{0, 2}].push_back(kBottomRight);
+    holeColumn[{2, 2}].push_back(kBottomLeft);
 
     Expected holeRow = FullRim3x3();
-    const std::vector<Piece> aboveAndBelow = {Straight(90, 0, kHoleSide),
-                                              Straight(90, 0, -kHoleSide)};
-    holeRow[{0, 1}] = aboveAndBelow;
-    holeRow[{1, 1}] = aboveAndBelow;
-    holeRow[{2, 1}] = aboveAndBelow;
+    for (int col = 0; col < 3; ++col) {
+        holeRow[{col, 1}] = {kSquareAbove, kSquareBelow};
+    }
+    holeRow[{0, 0}].push_back(kBottomLeft);
+    holeRow[{2, 0}].push_back(kBottomRight);
+    holeRow[{0, 2}].push_back(kTopLeft);
+    holeRow[{2, 2}].push_back(kTopRight);
 
     // Each board corner cut away by three holes.
     const Expected diamond = {
-        {{1, 0}, {Inner(180)}},
-        {{2, 0}, {Straight(270, 0, kEdge)}},
-        {{3, 0}, {Inner(90)}},
-        {{0, 1}, {Inner(180)}},
-        {{1, 1}, {Outer(180, -kCorner, kCorner)}},
-        {{3, 1}, {Outer(90, kCorner, kCorner)}},
-        {{4, 1}, {Inner(90)}},
-        {{0, 2}, {Straight(0, -kEdge, 0)}},
-        {{4, 2}, {Straight(180, kEdge, 0)}},
-        {{0, 3}, {Inner(270)}},
-        {{1, 3}, {Outer(270, -kCorner, -kCorner)}},
-        {{3, 3}, {Outer(0, kCorner, -kCorner)}},
-        {{4, 3}, {Inner(0)}},
-        {{1, 4}, {Inner(270)}},
-        {{2, 4}, {Straight(90, 0, -kEdge)}},
-        {{3, 4}, {Inner(0)}},
+        {{1, 0}, {kSquareRight, kSquareBelow, Inner(180)}},
+        {{2, 0}, {kTopEdge, kTopLeft, kTopRight}},
+        {{3, 0}, {kSquareLeft, kSquareBelow, Inner(90)}},
+        {{0, 1}, {kSquareRight, kSquareBelow, Inner(180)}},
+        {{1, 1}, {kTopLeft}},
+        {{3, 1}, {kTopRight}},
+        {{4, 1}, {kSquareLeft, kSquareBelow, Inner(90)}},
+        {{0, 2}, {kLeftEdge, kTopLeft, kBottomLeft}},
+        {{4, 2}, {kRightEdge, kTopRight, kBottomRight}},
+        {{0, 3}, {kSquareAbove, kSquareRight, Inner(270)}},
+        {{1, 3}, {kBottomLeft}},
+        {{3, 3}, {kBottomRight}},
+        {{4, 3}, {kSquareAbove, kSquareLeft, Inner(0)}},
+        {{1, 4}, {kSquareAbove, kSquareRight, Inner(270)}},
+        {{2, 4}, {kBottomEdge, kBottomLeft, kBottomRight}},
+        {{3, 4}, {kSquareAbove, kSquareLeft, Inner(0)}},
     };
 
     return {
@@ -144,7 +170,8 @@ TEST_F(BoardOutlineTest, PiecesFollowTheBoardEdgeAndItsHoles) {
                     const Transform& t = child->transform();
                     found.push_back({kind, static_cast<int>(std::lround(t.localRotation)),
                                      static_cast<int>(std::lround(t.localPosition.x * 1000)),
-                                     static_cast<int>(std::lround(t.localPosition.y * 1000))});
+                                     static_cast<int>(std::lround(t.localPosition.y * 1000)),
+                                     static_cast<int>(std::lround(t.localPosition.z * 1000))});
                 }
                 auto it = c.pieces.find({col, row});
                 std::vector<Piece> expected =
