@@ -14,9 +14,12 @@ World::World(WorldOptions options)
     : previous_(currentWorld),
       random_(options.seed),
       resources_(std::move(options.dataRoot)),
+      deviceClock_(clock_),
       scheduler_(clock_),
       camera_(screen_),
-      audio_(std::make_unique<RecordingAudio>()) {
+      audio_(std::make_unique<RecordingAudio>()),
+      secureStore_(std::make_unique<MemoryPreferencesStore>()),
+      plainStore_(std::make_unique<MemoryPreferencesStore>()) {
     currentWorld = this;
     scene_ = std::make_unique<Scene>(*this);
 }

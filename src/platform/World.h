@@ -8,8 +8,10 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
+#include "platform/DeviceClock.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PreferencesStore.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -64,6 +66,16 @@ class World {
     AudioOutput& audio() { return *audio_; }
     void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
     Scene& scene() { return *scene_; }
+    DeviceClock& deviceClock() { return deviceClock_; }
+    // The encrypting store of the saved game and the plain one of the legacy settings; both
+    // live in memory until the game hands the world its stores on the device.
+    PreferencesStore& secureStore() { return *secureStore_; }
+    PreferencesStore& plainStore() { return *plainStore_; }
+    void SetStores(std::unique_ptr<PreferencesStore> secure,
+                   std::unique_ptr<PreferencesStore> plain) {
+        secureStore_ = std::move(secure);
+        plainStore_ = std::move(plain);
+    }
 
   private:
     World* previous_;
@@ -72,12 +84,15 @@ class World {
     Resources resources_;
     Templates templates_;
     Clock clock_;
+    DeviceClock deviceClock_;
     Scheduler scheduler_;
     Statics statics_;
     Input input_;
     Screen screen_;
     Camera camera_;
     std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<PreferencesStore> secureStore_;
+    std::unique_ptr<PreferencesStore> plainStore_;
     std::unique_ptr<Scene> scene_;  // last: its objects use everything above while destroyed
     std::function<void()> draw_;
     Micros fixedAccumulator_ = 0;
