@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -43,6 +44,17 @@ bool IsWholeNumber(const std::string& text) {
            text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// How often each sound effect played: a trace of what the play set off.
+std::map<std::string, int> SoundCounts(World& world) {
+    std::map<std::string, int> counts;
+    if (const auto* recorder = dynamic_cast<const RecordingAudio*>(&world.audio())) {
+        for (const std::string& clip : recorder->effects) {
+            ++counts[clip];
+        }
+    }
+    return counts;
+}
+
 double Ratio(double part, int whole) {
     return whole > 0 ? part / whole : 0;
 }
@@ -67,6 +79,8 @@ void PrintPlayJson(std::ostream& out, Simulation& sim, const std::vector<MoveRes
         {"hint", hint ? nlohmann::ordered_json(hint->Text()) : nlohmann::ordered_json()},
         {"reshuffles", lm.reshuffles},
         {"continued", sim.continued},
+        {"leftAtWin", sim.leftAtWin ? nlohmann::ordered_json(*sim.leftAtWin) : nullptr},
+        {"sounds", SoundCounts(sim.world())},
         {"moves", moves},
         {"board", Lines(WritePiecesText(lm))},
         {"squares", SquareRows(lm)},
