@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,11 +19,13 @@ using Json = nlohmann::ordered_json;
 
 const std::filesystem::path kFixtures = std::filesystem::path(LANTARO_GOLDEN) / "../fixtures";
 
-// A folder of its own for each test, gone afterwards.
+// A folder of its own for each test, gone afterwards; the process id keeps builds that test at
+// the same time apart.
 class ScratchFolder {
   public:
     explicit ScratchFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("lantaro_golden_" + name)) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("lantaro_golden_" + std::to_string(::getpid()) + "_" + name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
