@@ -54,7 +54,7 @@ bool ReplayAndCompare(const GoldenRun& run, const std::string& planName, StoredR
 
 bool ReplayPlan(const std::filesystem::path& plan, const std::filesystem::path& data, bool update,
                 std::ostream& out, std::ostream& err) {
-    const std::string name = plan.stem().string();
+    const std::string name = (plan.parent_path().filename() / plan.stem()).string();
     std::filesystem::path storedFile = plan;
     storedFile.replace_extension(".jsonl");
     std::vector<GoldenRun> runs;
