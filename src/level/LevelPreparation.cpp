@@ -67,10 +67,8 @@ void LevelManager::PrepareGame() {
 
 void LevelManager::CountBlockTargets() {
     for (const SquareBlocks& cell : levelSquaresFile) {
-        if (cell.block == SquareTypes::BLOCK) {
-            SetTargetBlocks(targetBlocks + 1);
-        } else if (cell.block == SquareTypes::DOUBLEBLOCK) {
-            SetTargetBlocks(targetBlocks + 2);
+        if (const int layers = BlockLayersOf(cell); layers > 0) {
+            SetTargetBlocks(targetBlocks + layers);
         }
     }
 }

@@ -16,9 +16,8 @@ struct Step {
 
 constexpr Step kSteps[] = {{'R', 1, 0}, {'D', 0, 1}, {'L', -1, 0}, {'U', 0, -1}};
 
-// Pieces on a wire neither leave nor take a swap.
 bool Swappable(const Square* square) {
-    return square && square->item && square->type != SquareTypes::WIREBLOCK;
+    return square && square->item && square->IsSwappable();
 }
 
 }  // namespace
