@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 __builtin_trap();
                                             }
                                         },
-                                        [] {}};
+                                        [] {}, [](const lantaro::LevelLineNote&) {}};
     // The second read is the next level reusing the first one's definition and cells.
     for (int level = 0; level < 2; ++level) {
         lantaro::ProcessGameDataFromString(text, definition, hooks);

@@ -15,6 +15,7 @@ enum class SecondDigit { NoObstacle, Obstacle, Ignored };
 // Everything the game lets a square kind do. Every rule about a kind is read from its row here,
 // so a new kind is one new row (plus its reading, its art and its tests).
 struct SquareRule {
+    const char* name;       // for a game maker's messages
     bool canGoInto;         // a piece may fall or be swapped onto it
     bool canGoOut;          // its piece may fall out of it
     bool swappable;         // its piece may be dragged and swapped (a wire holds it in place)
@@ -27,25 +28,30 @@ struct SquareRule {
 };
 
 // Indexed by the kind's number, which is also its digit in a level file.
-// Columns: canGoInto, canGoOut, swappable, fillsSquare, brokenFromBeside, destroyable, then the
-// file digits.
+// Columns: name, canGoInto, canGoOut, swappable, fillsSquare, brokenFromBeside, destroyable, then
+// the file digits.
 inline constexpr std::array<SquareRule, 8> kSquareRules = {{
     // NONE: a hole
-    {false, true, true, false, false, true, FirstDigit::Hole, 0, SecondDigit::NoObstacle},
+    {"hole", false, true, true, false, false, true, FirstDigit::Hole, 0, SecondDigit::NoObstacle},
     // EMPTY
-    {true, true, true, false, false, true, FirstDigit::Square, 0, SecondDigit::NoObstacle},
+    {"plain square", true, true, true, false, false, true, FirstDigit::Square, 0,
+     SecondDigit::NoObstacle},
     // BLOCK
-    {true, true, true, false, false, true, FirstDigit::Square, 1, SecondDigit::Ignored},
+    {"block", true, true, true, false, false, true, FirstDigit::Square, 1, SecondDigit::Ignored},
     // WIREBLOCK
-    {true, false, false, false, false, true, FirstDigit::Ignored, 0, SecondDigit::Obstacle},
+    {"wire", true, false, false, false, false, true, FirstDigit::Ignored, 0, SecondDigit::Obstacle},
     // SOLIDBLOCK
-    {false, true, true, true, true, true, FirstDigit::Ignored, 0, SecondDigit::Obstacle},
+    {"solid block", false, true, true, true, true, true, FirstDigit::Ignored, 0,
+     SecondDigit::Obstacle},
     // DOUBLEBLOCK: only a file code, built as BLOCK
-    {true, true, true, false, false, true, FirstDigit::Square, 2, SecondDigit::Ignored},
+    {"two-layer block", true, true, true, false, false, true, FirstDigit::Square, 2,
+     SecondDigit::Ignored},
     // UNDESTROYABLE
-    {false, true, true, true, false, false, FirstDigit::Ignored, 0, SecondDigit::Obstacle},
+    {"undestroyable block", false, true, true, true, false, false, FirstDigit::Ignored, 0,
+     SecondDigit::Obstacle},
     // THRIVING
-    {false, true, true, true, true, true, FirstDigit::Ignored, 0, SecondDigit::Obstacle},
+    {"thriving block", false, true, true, true, true, true, FirstDigit::Ignored, 0,
+     SecondDigit::Obstacle},
 }};
 
 // The row of a kind, or null for a number that names no kind (a file digit 8 or 9).
@@ -69,6 +75,22 @@ constexpr int BlockLayersOf(const SquareBlocks& cell) {
 constexpr bool PlacesObstacle(SquareTypes obstacle) {
     const SquareRule* rule = FindSquareRule(obstacle);
     return rule && rule->asSecondDigit == SecondDigit::Obstacle;
+}
+
+// The kind a file cell builds on the board: digits naming no square kind build a plain square,
+// and only a square built of a first digit of its own takes an obstacle.
+constexpr SquareTypes BuiltKind(const SquareBlocks& cell) {
+    const SquareRule* rule = FindSquareRule(cell.block);
+    if (!rule || rule->asFirstDigit == FirstDigit::Ignored) {
+        return SquareTypes::EMPTY;
+    }
+    if (rule->asFirstDigit == FirstDigit::Hole) {
+        return SquareTypes::NONE;
+    }
+    if (PlacesObstacle(cell.obstacle)) {
+        return cell.obstacle;
+    }
+    return rule->blockLayers > 0 ? SquareTypes::BLOCK : SquareTypes::EMPTY;
 }
 
 }  // namespace lantaro
