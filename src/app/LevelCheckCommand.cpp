@@ -9,6 +9,7 @@
 #include "app/LevelFileList.h"
 #include "app/LevelJson.h"
 #include "level/LevelFileReader.h"
+#include "level/LevelPlayability.h"
 #include "platform/Resources.h"
 
 namespace lantaro {
@@ -67,6 +68,10 @@ class LevelChecker {
         };
         if (const auto error = ProcessGameDataFromString(*text, definition, hooks)) {
             Fail(file, DescribeNote(*error));
+            return;
+        }
+        if (const std::optional<std::string> why = WhyUnplayable(definition)) {
+            Fail(file, "cannot be played: " + *why);
             return;
         }
         if (json_) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "level/LevelManager.h"
+#include "level/LevelPlayability.h"
 #include "level/ProgressBarScript.h"
 #include "level/Square.h"
 #include "map/MapCamera.h"
@@ -141,8 +142,8 @@ void LevelManager::LoadDataFromLocal(int currentLevel) {
     }
     ProcessGameDataFromString(*text);
     if (lastLoadError_) {
-        world().log().Error("Level \"" + path + "\" line " + std::to_string(lastLoadError_->line) +
-                            ": " + lastLoadError_->message);
+        world().log().Error("Level \"" + path +
+                            "\" cannot be opened: " + DescribeNote(*lastLoadError_));
     }
 }
 
@@ -156,6 +157,11 @@ void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
         }
     };
     lastLoadError_ = lantaro::ProcessGameDataFromString(mapText, *this, hooks);
+    if (!lastLoadError_) {
+        if (std::optional<std::string> why = WhyUnbuildable(*this)) {
+            lastLoadError_ = LevelReadError{0, std::move(*why)};
+        }
+    }
     if (squaresArray.size() != levelSquaresFile.size()) {
         squaresArray.assign(levelSquaresFile.size(), {});
     }

@@ -22,7 +22,7 @@ std::optional<std::string> Rebalance(const std::string& levelText, int levelNumb
                                      const PlayLevelText& play, BalanceChange& change) {
     LevelDefinition definition;
     if (auto fault = ProcessGameDataFromString(levelText, definition)) {
-        return "line " + std::to_string(fault->line) + ": " + fault->message;
+        return DescribeNote(*fault);
     }
     change.oldLimit = definition.limit;
     change.oldStars = {definition.star1, definition.star2, definition.star3};

@@ -35,8 +35,7 @@ std::optional<std::string> Simulation::Open(const PiecesGrid* pieces) {
     manager_->SetGameStatus(GameState::PrepareGame);
     if (!manager_->levelLoaded) {
         const auto& fault = manager_->lastLoadError();
-        return fault ? "line " + std::to_string(fault->line) + ": " + fault->message
-                     : std::string("the level cannot be read");
+        return fault ? DescribeNote(*fault) : std::string("the level cannot be read");
     }
     deadline_ = world_.clock().now() + SecondsToMicros(kGameBudget);
     if (!Run([&] { return manager_->gameStatus() == GameState::Playing; }, kOpenTimeout) ||

@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(LevelCheck, LevelCheckExitTest, testing::ValuesIn(kExit
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LevelCheckTest, OneStderrLinePerBadFileNamingIt) {
-    const CheckRun run = RunCheck({Level("bad_cell.txt"), Level("holes.txt"),
-                                   Level("no_such_level.txt"), Level("crlf_blank_line.txt")});
+    const CheckRun run =
+        RunCheck({Level("bad_cell.txt"), Level("holes.txt"), Level("no_such_level.txt"),
+                  Level("crlf_blank_line.txt"), Level("one_square.txt")});
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Lines(run.err),
@@ -91,6 +92,9 @@ TEST(LevelCheckTest, OneStderrLinePerBadFileNamingIt) {
                   Level("crlf_blank_line.txt") +
                       ": line 3: \"\\r\" stands where a cell should be (a blank line or a space "
                       "before a Windows line end)",
+                  Level("one_square.txt") +
+                      ": cannot be played: no swap on this board could ever make a line of "
+                      "three (too few squares hold pieces that can move)",
               }));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "sim/LevelPlay.h"
@@ -27,6 +28,31 @@ TEST(BotRuns, WholePlaysEndEveryDestroyClip) {
         ASSERT_FALSE(PlayLevel(sim, plan, seed, results));
         for (const LogLine& line : log.lines()) {
             EXPECT_EQ(line.text.find("did not end"), std::string::npos) << "seed " << seed;
+        }
+    }
+}
+
+// With three colours every special set off in the bonus show used to cascade into more new ones,
+// so a won level never ended; both bots must now see the level end, won or lost.
+TEST(BotRuns, ThreeColourBoardsEndUnderEitherBot) {
+    std::string text = ReadFile(std::string(LANTARO_DATA) + "/Levels/1.txt").value();
+    const std::size_t colours = text.find("COLOR LIMIT ");
+    ASSERT_NE(colours, std::string::npos);
+    text.replace(colours, text.find('\n', colours) - colours, "COLOR LIMIT 3");
+    for (const BotKind bot : {BotKind::Greedy, BotKind::Random}) {
+        const PlayPlan plan{.levelText = text,
+                            .levelNumber = 1,
+                            .pieces = std::nullopt,
+                            .moves = {},
+                            .bot = bot,
+                            .acceptContinue = false};
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            Simulation sim(plan.levelText, plan.levelNumber, seed);
+            std::vector<MoveResult> results;
+            EXPECT_EQ(PlayLevel(sim, plan, seed, results), std::nullopt) << "seed " << seed;
+            EXPECT_TRUE(sim.manager().gameStatus() == GameState::Win ||
+                        sim.manager().gameStatus() == GameState::GameOver)
+                << "seed " << seed;
         }
     }
 }
