@@ -7,8 +7,6 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
-#include "app/ScriptedPlayer.h"
-#include "app/SimMove.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
@@ -18,6 +16,8 @@
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelRoundTrip.h"
+#include "sim/ScriptedPlayer.h"
+#include "sim/SimMove.h"
 
 namespace lantaro {
 
