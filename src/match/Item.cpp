@@ -94,10 +94,7 @@ void Item::Update() {
         ChangeType();
     }
     if (dragThis_) {
-        deltaPos = mousePos - GetMousePosition();
-        if (switchDirection == Vec3{}) {
-            SwitchDirection(deltaPos);
-        }
+        DragTo(GetMousePosition());
     }
     RefreshUpdating();
 }
