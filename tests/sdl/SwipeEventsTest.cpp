@@ -21,6 +21,8 @@ class SwipeEventsTest : public ::testing::Test {
         const Screen& screen = board.world().screen();
         window = SDL_CreateWindow("swipe", 0, 0, screen.width, screen.height, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();
+        // A plain software renderer, without the GL stack SDL would otherwise probe.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         ASSERT_TRUE(renderer) << SDL_GetError();
     }
