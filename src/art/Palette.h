@@ -70,8 +70,8 @@ inline constexpr Rgb kStone{.r = 0.62, .g = 0.55, .b = 0.48};
 inline constexpr Rgb kSteel{.r = 0.36, .g = 0.41, .b = 0.50};
 inline constexpr Rgb kLeaf{.r = 0.30, .g = 0.70, .b = 0.25};
 inline constexpr Rgb kGold{.r = 1.00, .g = 0.76, .b = 0.20};
-inline constexpr Rgb kCrimson{
-    .r = 0.72, .g = 0.06, .b = 0.30};  // a package's ribbon on light pieces
+// A package's ribbon where gold would not stand out.
+inline constexpr Rgb kCrimson{.r = 0.72, .g = 0.06, .b = 0.30};
 inline constexpr Rgb kInk{.r = 0.16, .g = 0.10, .b = 0.22};
 }  // namespace palette
 
