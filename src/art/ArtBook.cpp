@@ -62,7 +62,8 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("BombVFX", {1.2f, 1.2f}, PaintExplosion);
     Add("StripesVFX", {1.2f, 0.5f}, PaintStripeFlash);
     Add("KnitballVFX", {1.1f, 1.1f}, PaintSparkle);
-    Add("time_bonus", {1.1f, 1.1f}, PaintTimeBonus);  // a badge on a piece, not a piece
+    // A badge on a piece, zoomed as the pieces are so that its "+5" reads at phone size.
+    Add("time_bonus", kPieceSize, Zoomed(PaintTimeBonus));
     // Interface pictures: their sizes give the proportions of their places on the canvas.
     Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });
     Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });

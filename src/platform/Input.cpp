@@ -4,6 +4,7 @@ namespace lantaro {
 
 void Input::BeginFrame() {
     pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+    pointerEvents_.clear();
     while (!reported_.empty()) {
         Apply(reported_.front());
         reported_.pop_front();
@@ -15,6 +16,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Event& event) {
+    if (event.phase != Phase::BackKey) {
+        pointerEvents_.push_back(event);
+    }
     switch (event.phase) {
         case Phase::Press:
             position_ = event.position;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -9,7 +10,9 @@ namespace lantaro {
 
 // The primary pointer (mouse or first touch) and the back key, as seen during one frame.
 // Backends report raw events; tests queue scripted ones, which are applied one per frame so
-// that a press, a drag and a release land on separate frames as a player's would.
+// that a press, a drag and a release land on separate frames as a player's would. The
+// per-frame queries sum a frame up; pointerEvents() keeps its events in order, so that a
+// quick swipe whose press and release fall within one frame can still be followed.
 class Input {
   public:
     enum class Phase { Press, Move, Release, BackKey };
@@ -32,6 +35,8 @@ class Input {
     bool GetMouseButtonUp() const { return releasedThisFrame_; }
     Vec2 mousePosition() const { return position_; }
     bool GetBackKeyDown() const { return backThisFrame_; }
+    // The press, move and release events applied at this frame's start, oldest first.
+    const std::vector<Event>& pointerEvents() const { return pointerEvents_; }
 
     // Whether the pointer is over an interface element; the interface layer supplies the test.
     bool IsPointerOverUI() const { return overUi_ && overUi_(position_); }
@@ -42,6 +47,7 @@ class Input {
 
     std::deque<Event> reported_;
     std::deque<Event> scripted_;
+    std::vector<Event> pointerEvents_;
     std::function<bool(Vec2)> overUi_;
     Vec2 position_;
     bool held_ = false;

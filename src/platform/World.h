@@ -46,6 +46,12 @@ class World {
     // routines, updates, routines due this frame, late updates, drawing, end-of-frame routines,
     // then the destroys of the frame.
     void Step(Micros delta);
+    // Asks that the next Step first run frames, undrawn and with their one-shot sounds dropped,
+    // until `until` holds or `maxSeconds` of game time have passed. The frames are the very
+    // ones that would have been played, so a long show can be jumped over with exactly the
+    // outcome it would have had.
+    void FastForward(std::function<bool()> until, double maxSeconds);
+    bool fastForwarding() const { return fastForwarding_; }
     // Asks the program to end after this frame; the backend's loop reads it.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -78,6 +84,8 @@ class World {
     }
 
   private:
+    void Frame(Micros delta, bool drawn);
+
     World* previous_;
     Log log_;
     Random random_;
@@ -97,6 +105,9 @@ class World {
     std::function<void()> draw_;
     Micros fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    std::function<bool()> fastForwardUntil_;
+    Micros fastForwardFor_ = 0;
+    bool fastForwarding_ = false;
 };
 
 }  // namespace lantaro

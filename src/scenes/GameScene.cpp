@@ -21,6 +21,7 @@
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
 #include "scenes/BoardEffects.h"
+#include "scenes/BonusSkipHint.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 
@@ -148,6 +149,7 @@ LevelManager& BuildGameScene(World& world) {
     Child(scene, canvas, "CanvasScore");
     const LevelHud hud = BuildLevelHud(scene, canvas);
     const std::vector<Handle<GameObject>> praise = BuildLevelBanners(scene, canvas);
+    BuildBonusSkipHint(scene, canvas);
     GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
     GameObject& extraTime = Child(scene, canvas, "ExtraTime");
 

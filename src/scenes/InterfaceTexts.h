@@ -12,6 +12,7 @@ inline constexpr const char* kLevelComplete = "Level complete!";
 inline constexpr const char* kOutOfMoves = "Out of moves";
 inline constexpr const char* kOutOfTime = "Out of time";
 inline constexpr const char* kWellDone = "Well done";
+inline constexpr const char* kTapToSkip = "Tap to skip";
 // Praise for a long cascade, one drawn at random.
 inline constexpr const char* kPraise[] = {"Sweet!", "Great!", "Wonderful!", "Amazing!"};
 
