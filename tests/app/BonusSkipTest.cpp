@@ -6,13 +6,13 @@
 #include <string>
 
 #include "CommandRun.h"
-#include "app/Bot.h"
 #include "app/Command.h"
-#include "app/Simulation.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "sim/Bot.h"
+#include "sim/Simulation.h"
 
 namespace lantaro {
 namespace {
@@ -27,7 +27,8 @@ struct SkipCase {
 
 class BonusSkip : public ::testing::TestWithParam<SkipCase> {};
 
-// The whole report (score, stars, limit, board, squares, every move) is the same.
+// The whole report (score, stars, limit, board, squares, every move) is the same; only the
+// sounds differ, as a skipped show plays silently.
 TEST_P(BonusSkip, EndsExactlyAsTheWatchedShow) {
     const std::vector<std::string> args = {"--level",    GetParam().level, "--data",
                                            LANTARO_DATA, "--seed",         GetParam().seed,
@@ -38,8 +39,12 @@ TEST_P(BonusSkip, EndsExactlyAsTheWatchedShow) {
     const CommandRun skipped = Sim(skipping);
     ASSERT_EQ(watched.code, kExitOk) << watched.err;
     ASSERT_EQ(skipped.code, kExitOk) << skipped.err;
-    EXPECT_EQ(nlohmann::json::parse(watched.out)["state"], "Win");
-    EXPECT_EQ(skipped.out, watched.out);
+    nlohmann::json watchedReport = nlohmann::json::parse(watched.out);
+    nlohmann::json skippedReport = nlohmann::json::parse(skipped.out);
+    EXPECT_EQ(watchedReport["state"], "Win");
+    watchedReport.erase("sounds");
+    skippedReport.erase("sounds");
+    EXPECT_EQ(skippedReport.dump(1), watchedReport.dump(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BonusSkip,
