@@ -5,10 +5,6 @@
 namespace lantaro {
 
 int RunSaveCheck(SaveCommandContext& context) {
-    if (!context.args.empty()) {
-        context.command.err << "lantaro save check: unexpected '" << context.args[0] << "'\n";
-        return kExitUsage;
-    }
     if (!context.stores) {
         context.command.out << "Nothing saved yet in " << context.saveDir.string() << "\n";
         return kExitOk;

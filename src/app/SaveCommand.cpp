@@ -30,15 +30,16 @@ constexpr const char* kUsage =
 
 struct Subcommand {
     const char* name;
-    bool writes;  // creates the save folder and file when missing
+    std::size_t operands;  // words besides --save and --data
+    bool writes;           // creates the save folder and file when missing
     int (*run)(SaveCommandContext&);
 };
 
 // `show`, which reads the stores as the game's saved data, joins this list with that data.
 constexpr Subcommand kSubcommands[] = {
-    {"export", false, RunSaveExport},
-    {"import", true, RunSaveImport},
-    {"check", false, RunSaveCheck},
+    {"export", 0, false, RunSaveExport},
+    {"import", 1, true, RunSaveImport},
+    {"check", 0, false, RunSaveCheck},
 };
 
 struct Folders {
@@ -77,9 +78,10 @@ int RunSave(const CommandContext& context) {
         return kExitOk;
     }
     Folders folders;
-    if (!subcommand || !TakeFolders(context.args.subspan(1), folders)) {
-        context.err << "lantaro save: unknown subcommand or missing folder in '" << context.args[0]
-                    << "'\n"
+    if (!subcommand || !TakeFolders(context.args.subspan(1), folders) ||
+        folders.rest.size() != subcommand->operands) {
+        context.err << "lantaro save: unknown subcommand, missing folder or wrong arguments in '"
+                    << context.args[0] << "'\n"
                     << kUsage;
         return kExitUsage;
     }

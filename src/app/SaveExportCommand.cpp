@@ -7,10 +7,6 @@ namespace lantaro {
 
 // Damaged entries cannot be read back, so they are left out, each named on stderr.
 int RunSaveExport(SaveCommandContext& context) {
-    if (!context.args.empty()) {
-        context.command.err << "lantaro save export: unexpected '" << context.args[0] << "'\n";
-        return kExitUsage;
-    }
     SaveEntries entries;
     if (StoreFile* stores = context.stores) {
         entries = {stores->secure->entries(), stores->plain->entries()};

@@ -8,10 +8,6 @@ namespace lantaro {
 
 int RunSaveImport(SaveCommandContext& context) {
     std::ostream& err = context.command.err;
-    if (context.args.size() != 1) {
-        err << "lantaro save import: needs one FILE\n";
-        return kExitUsage;
-    }
     const std::string& file = context.args[0];
     std::ifstream in(file);
     if (!in) {

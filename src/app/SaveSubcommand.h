@@ -11,7 +11,7 @@
 namespace lantaro {
 
 // What one `lantaro save` subcommand gets: the folder, its own arguments (without --save and
-// --data) and the opened stores.
+// --data, as many as it takes) and the opened stores.
 struct SaveCommandContext {
     const CommandContext& command;
     std::filesystem::path saveDir;

@@ -131,9 +131,10 @@ TEST(SaveKillTest, AWriterKilledDuringSavingLeavesTheOldSaveOrTheNewOneWhole) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d kills in %.1f s; %lld saves reached the disk; %d kills fell between a "
-                "commit and its report\n",
-                kKills, seconds, static_cast<long long>(saved), landedAfterCommit);
+    std::printf(
+        "%d kills in %.1f s; %lld saves reached the disk; %d kills fell between a "
+        "commit and its report\n",
+        kKills, seconds, static_cast<long long>(saved), landedAfterCommit);
 }
 
 }  // namespace

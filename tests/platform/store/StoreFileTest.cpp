@@ -110,14 +110,18 @@ TEST_F(StoreFileTest, EachDamagedEntryReadsAsItsDefaultAndTheOthersStay) {
          "UPDATE secure SET value = (SELECT value FROM old WHERE old.key <> secure.key AND "
          "old.key IN ('Gems', 'Life')) WHERE key IN ('Gems', 'Life')",
          {"secure/Gems", "secure/Life"}},
-        {"cut short", "UPDATE secure SET value = substr(value, 1, 20) WHERE key = 'Gems'",
+        {"cut short",
+         "UPDATE secure SET value = substr(value, 1, 20) WHERE key = 'Gems'",
          {"secure/Gems"}},
         {"cut to nothing", "UPDATE secure SET value = x'' WHERE key = 'Life'", {"secure/Life"}},
-        {"garbage", "UPDATE secure SET value = randomblob(64) WHERE key = 'GameData'",
+        {"garbage",
+         "UPDATE secure SET value = randomblob(64) WHERE key = 'GameData'",
          {"secure/GameData"}},
-        {"a text in the clear", "UPDATE secure SET value = 'Gems=999' WHERE key = 'Gems'",
+        {"a text in the clear",
+         "UPDATE secure SET value = 'Gems=999' WHERE key = 'Gems'",
          {"secure/Gems"}},
-        {"a plain value of no kind", "UPDATE plain SET value = x'0102' WHERE key = 'Music'",
+        {"a plain value of no kind",
+         "UPDATE plain SET value = x'0102' WHERE key = 'Music'",
          {"plain/Music"}},
     };
     for (const Case& c : cases) {
@@ -215,8 +219,8 @@ TEST_F(StoreFileTest, AFileThatIsNoDatabaseIsSetAsideAndTheGameStartsFresh) {
 TEST_F(StoreFileTest, WithoutSettingAsideAFileThatIsNoDatabaseIsLeftAsItIs) {
     std::ofstream(file_, std::ios::binary) << "not a save at all, just words";
     std::string error;
-    EXPECT_FALSE(OpenStoreFile(file_, Sealer(), {.create = false, .setAsideDamaged = false},
-                               log_, error));
+    EXPECT_FALSE(
+        OpenStoreFile(file_, Sealer(), {.create = false, .setAsideDamaged = false}, log_, error));
     EXPECT_NE(error.find("not a save file"), std::string::npos) << error;
     EXPECT_EQ(std::filesystem::file_size(file_), 29u);
     EXPECT_FALSE(std::filesystem::exists(file_.string() + ".damaged"));
