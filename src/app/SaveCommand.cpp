@@ -30,16 +30,19 @@ constexpr const char* kUsage =
 
 struct Subcommand {
     const char* name;
-    std::size_t operands;  // words besides --save and --data
-    bool writes;           // creates the save folder and file when missing
+    std::size_t minWords;  // its own words besides --save and --data
+    std::size_t maxWords;
+    bool writes;  // creates the save folder and file when missing
     int (*run)(SaveCommandContext&);
 };
 
-// `show`, which reads the stores as the game's saved data, joins this list with that data.
+// `show [--json]`, the saved game as the game's saved data reads it, comes with that data as
+// {"show", 0, 1, false, RunSaveShow}, declared in SaveSubcommand.h and defined in a file of its
+// own.
 constexpr Subcommand kSubcommands[] = {
-    {"export", 0, false, RunSaveExport},
-    {"import", 1, true, RunSaveImport},
-    {"check", 0, false, RunSaveCheck},
+    {"export", 0, 0, false, RunSaveExport},
+    {"import", 1, 1, true, RunSaveImport},
+    {"check", 0, 0, false, RunSaveCheck},
 };
 
 struct Folders {
@@ -79,7 +82,7 @@ int RunSave(const CommandContext& context) {
     }
     Folders folders;
     if (!subcommand || !TakeFolders(context.args.subspan(1), folders) ||
-        folders.rest.size() != subcommand->operands) {
+        folders.rest.size() < subcommand->minWords || folders.rest.size() > subcommand->maxWords) {
         context.err << "lantaro save: unknown subcommand, missing folder or wrong arguments in '"
                     << context.args[0] << "'\n"
                     << kUsage;

@@ -23,7 +23,8 @@ std::optional<StoredValue> ValueFromJson(const nlohmann::json& json) {
     if (!json.is_object() || json.size() != 1) {
         return std::nullopt;
     }
-    const auto& [kind, value] = *json.items().begin();
+    const std::string& kind = json.begin().key();
+    const nlohmann::json& value = json.begin().value();
     if (kind == "text" && value.is_string()) {
         return value.get<std::string>();
     }
