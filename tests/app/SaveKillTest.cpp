@@ -2,6 +2,7 @@
 // whole: never half of one and half of the other, never a file that does not open.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,8 @@ Writer StartWriter(const std::filesystem::path& dir, std::shared_ptr<const Value
     EXPECT_EQ(pipe(reports), 0);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A test runner that gives up on this test takes the writer with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(ready[0]);
         close(reports[0]);
         WriteForever(dir, std::move(sealer), ready[1], reports[1]);
@@ -118,8 +121,12 @@ TEST(SaveKillTest, AWriterKilledDuringSavingLeavesTheOldSaveOrTheNewOneWhole) {
         const std::int64_t generation = stores->secure->GetInt("Generation");
         ASSERT_TRUE(generation == reported || generation == reported + 1)
             << "kill " << kill << ": on disk " << generation << ", reported " << reported;
-        ASSERT_EQ(stores->secure->GetString("GameData"), Payload('G', generation));
-        ASSERT_EQ(stores->secure->GetString("LevelData"), Payload('L', generation));
+        // Generation 0: killed before the first save, nothing is there yet.
+        const auto expected = [&](char tag) {
+            return generation == 0 ? std::string() : Payload(tag, generation);
+        };
+        ASSERT_EQ(stores->secure->GetString("GameData"), expected('G')) << "kill " << kill;
+        ASSERT_EQ(stores->secure->GetString("LevelData"), expected('L')) << "kill " << kill;
         landedAfterCommit += generation == reported + 1 ? 1 : 0;
         saved = generation;
         if (kill % 100 == 99) {
