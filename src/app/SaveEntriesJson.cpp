@@ -28,10 +28,9 @@ std::optional<StoredValue> ValueFromJson(const nlohmann::json& json) {
     if (kind == "text" && value.is_string()) {
         return value.get<std::string>();
     }
-    if (kind == "int" && value.is_number_integer() &&
-        (value.is_number_unsigned()
-             ? value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max()
-             : true)) {
+    const bool tooLarge = value.is_number_unsigned() &&
+                          value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max();
+    if (kind == "int" && value.is_number_integer() && !tooLarge) {
         return value.get<std::int64_t>();
     }
     return std::nullopt;
