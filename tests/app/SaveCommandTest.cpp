@@ -150,6 +150,17 @@ TEST_F(SaveCommandTest, PlayKeepsItsSaveInAnOwnerOnlyFolder) {
     EXPECT_EQ(Save({"check"}).code, 0);
 }
 
+TEST_F(SaveCommandTest, PlaySetsAsideASaveThatIsNoDatabaseAndStartsFresh) {
+    std::filesystem::create_directories(saveDir_);
+    std::ofstream(saveDir_ / "save.db") << "garbage garbage garbage";
+    const CommandRun play =
+        RunLantaro({"play", "--headless", "--save", saveDir_.string(), "--data", LANTARO_DATA});
+    EXPECT_EQ(play.code, 0) << play.err;
+    EXPECT_NE(play.err.find("set aside"), std::string::npos) << play.err;
+    EXPECT_EQ(std::filesystem::file_size(saveDir_ / "save.db.damaged"), 23u);
+    EXPECT_EQ(Save({"check"}).code, 0);
+}
+
 TEST(SaveDirectoryTest, GivenFolderThenXdgDataHomeThenHome) {
     const struct {
         const char* given;
