@@ -7,6 +7,7 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "app/SaveStores.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
@@ -24,19 +25,22 @@ namespace lantaro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lantaro play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
+    "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
     "       lantaro play --headless [...]\n"
     "\n"
     "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
-    "--headless runs without a window until the board is ready to play and prints it.\n";
+    "--headless runs without a window until the board is ready to play and prints it.\n"
+    "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
+    "~/.local/share/lantaro).\n";
 
 struct PlayOptions {
     int level = 1;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> save;
     bool headless = false;
     std::vector<SimMove> moves;
     WindowSettings window;
@@ -71,6 +75,8 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             }
         } else if (flag == "--data" && hasValue) {
             options.data = args[++i];
+        } else if (flag == "--save" && hasValue) {
+            options.save = args[++i];
         } else if (flag == "--window" && hasValue) {
             if (!ParseWindowSize(args[++i], options.window)) {
                 return "--window needs a size like 540x960";
@@ -127,6 +133,7 @@ int RunPlay(const CommandContext& context) {
             context.err << LogLevelName(line.level) << ": " << line.text << "\n";
         }
     });
+    OpenWorldStores(world, options.save, *data);
     LevelManager* lm = nullptr;
     const auto open = [&] {
         lm = &BuildGameScene(world);
