@@ -49,9 +49,6 @@ constexpr std::array<Pair, 25> kPairs{{
     {"BoostRandom_color", &Data::BoostRandom_color},
 }};
 
-// The boost counts stand last, in BoostType order.
-constexpr std::size_t kFirstBoostPair = 17;
-
 const Pair* FindPair(std::string_view key) {
     for (const Pair& pair : kPairs) {
         if (pair.key == key) {
@@ -96,20 +93,29 @@ std::optional<int> ParseStoredInt(std::string_view text) {
     return value;
 }
 
+std::vector<GameDataValue> GameDataValues(const Data& data) {
+    std::vector<GameDataValue> values;
+    values.reserve(kPairs.size());
+    for (const Pair& pair : kPairs) {
+        std::visit([&](auto field) { values.push_back({pair.key, data.*field}); }, pair.field);
+    }
+    return values;
+}
+
 std::string WriteGameData(const Data& data) {
     std::string text;
-    for (const Pair& pair : kPairs) {
+    for (const GameDataValue& pair : GameDataValues(data)) {
         if (!text.empty()) {
             text += '#';
         }
         text += pair.key;
         text += '=';
-        if (const auto* flag = std::get_if<bool Data::*>(&pair.field)) {
-            text += data.*(*flag) ? '1' : '0';
-        } else if (const auto* number = std::get_if<int Data::*>(&pair.field)) {
-            text += std::to_string(data.*(*number));
+        if (const auto* flag = std::get_if<bool>(&pair.value)) {
+            text += *flag ? '1' : '0';
+        } else if (const auto* number = std::get_if<int>(&pair.value)) {
+            text += std::to_string(*number);
         } else {
-            text += PercentEscape(data.*std::get<std::string Data::*>(pair.field));
+            text += PercentEscape(std::get<std::string>(pair.value));
         }
     }
     return text;
@@ -132,8 +138,7 @@ void CorrectLoadedValues(Data& data, Log& log) {
     NotBelowZero(data.Gems, "Gems", log);
     for (int type = 0; type < kBoostTypeCount; ++type) {
         const auto boost = static_cast<BoostType>(type);
-        NotBelowZero(*data.BoostCount(boost),
-                     kPairs[kFirstBoostPair + static_cast<std::size_t>(type)].key, log);
+        NotBelowZero(*data.BoostCount(boost), "Boost" + std::string(BoostTypeName(boost)), log);
     }
     if (data.Language < 0 || data.Language >= Data::kLanguageCount) {
         log.Warning("Saved Language " + std::to_string(data.Language) +

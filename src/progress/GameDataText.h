@@ -3,11 +3,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace lantaro {
 
 class GamePlayerPrefsData;
 class Log;
+
+// One pair of the "GameData" text: its stored key and the field's value.
+struct GameDataValue {
+    std::string_view key;
+    std::variant<bool, int, std::string> value;
+};
+// The 25 pairs in their stored order.
+std::vector<GameDataValue> GameDataValues(const GamePlayerPrefsData& data);
 
 // The "GameData" text: 25 "Key=value" pairs joined by "#", in a fixed order. Booleans are "1"
 // or "0", text values are percent-escaped.
