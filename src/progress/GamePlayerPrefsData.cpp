@@ -11,17 +11,6 @@
 
 namespace lantaro {
 
-namespace {
-
-Routine SaveAtEndOfFrame(GamePlayerPrefsData& data) {
-    co_await EndOfFrame{};
-    if (data.hasUnsavedChanges()) {
-        data.Save();
-    }
-}
-
-}  // namespace
-
 GamePlayerPrefsData& GamePlayerPrefsData::Instance() {
     return World::Current().statics().Get<GamePlayerPrefsData>();
 }
@@ -153,12 +142,19 @@ bool GamePlayerPrefsData::Save() {
     return !unsaved_;
 }
 
+Routine GamePlayerPrefsData::SaveAtEndOfFrame() {
+    co_await EndOfFrame{};
+    if (unsaved_) {
+        Save();
+    }
+}
+
 void GamePlayerPrefsData::MarkChanged() {
     unsaved_ = true;
     if (pendingSave_ && pendingSave_->alive()) {
         return;
     }
-    pendingSave_ = World::Current().scheduler().Start(SaveAtEndOfFrame(*this));
+    pendingSave_ = World::Current().scheduler().Start(SaveAtEndOfFrame());
 }
 
 void GamePlayerPrefsData::InitSavedData() {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Routine.h"
 #include "progress/BoostType.h"
 #include "progress/LevelData.h"
 
 namespace lantaro {
 
 class PreferencesStore;
-struct RoutineState;
 
 // The player's progress and settings while the game runs, and the one place that knows how they
 // are stored: the texts "GameData" and "LevelData" in the world's encrypting store, and the
@@ -97,6 +97,8 @@ class GamePlayerPrefsData {
     void InitSavedData();
 
   private:
+    Routine SaveAtEndOfFrame();
+
     Event<> dataLoaded_;
     bool unsaved_ = false;
     std::shared_ptr<RoutineState> pendingSave_;
