@@ -10,11 +10,17 @@
 
 namespace {
 
+// One world for the whole run, its log silenced: the readers only log into it.
+lantaro::World& QuietWorld() {
+    static lantaro::World world;
+    static const lantaro::Log::Sink previous = world.log().SetSink({});
+    return world;
+}
+
 // Whatever the texts hold, reading them leaves every level record in place and reading what a
 // save writes back gives the same texts again.
 void CheckRoundTrip(std::string_view gameData, std::string_view levelData) {
-    lantaro::World world;
-    world.log().SetSink({});
+    lantaro::World& world = QuietWorld();
     lantaro::GamePlayerPrefsData data;
     lantaro::ReadGameData(gameData, data, world.log());
     lantaro::ReadLevelData(levelData, data.LevelsData, world.log());
