@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "level/LevelManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -64,6 +66,18 @@ TEST_F(EconomyFaces, BoostShopSellsAPackFromItsButtons) {
     EXPECT_EQ(InitScript::Instance().GetBoostCount(BoostType::Hand), 3);
     EXPECT_EQ(InitScript::Instance().Gems(), 5);
     EXPECT_FALSE(CanvasGlobal::Instance().UIBoostShop->activeSelf());
+}
+
+TEST_F(EconomyFaces, TheLevelCompletePopupSavesOnceItHasOpened) {
+    run.RunFrames(2);
+    const std::string before = world.secureStore().GetString("LevelData");
+    EXPECT_EQ(before.rfind("Score=0#Star=0%", 0), 0u);  // the first launch's grant was saved
+    LevelManager::SetScore(4321);
+    lm.stars = 2;
+    lm.SetGameStatus(GameState::Win);
+    EXPECT_EQ(world.secureStore().GetString("LevelData"), before);
+    run.RunSeconds(1);
+    EXPECT_EQ(world.secureStore().GetString("LevelData").rfind("Score=4321#Star=2%", 0), 0u);
 }
 
 }  // namespace
