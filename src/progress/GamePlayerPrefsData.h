@@ -77,7 +77,6 @@ class GamePlayerPrefsData {
     // Called once loading has finished; registering after that calls every subscriber at once.
     // The returned token unsubscribes.
     Subscription RegisterDataLoadedEvent(std::function<void()> action);
-    Event<>& DataLoadedEvent() { return dataLoaded_; }
 
     // Reads the world's stores: the old layout (then migrated: the new texts are written and
     // the old keys deleted in the same save), else the texts, else a first run keeps the

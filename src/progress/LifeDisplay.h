@@ -30,7 +30,6 @@ class LifeDisplay : public Component {
     // The heart passed the mark of `count` lives.
     void LifeMark(int count);
     void EvaluateDisplayedLife();
-    float heartPosition() const { return position_; }
 
   protected:
     void OnCreate() override;
