@@ -2,6 +2,7 @@
 
 #include "art/BoardPainter.h"
 #include "art/CairoImage.h"
+#include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
 #include "art/PiecePainter.h"
@@ -70,6 +71,11 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
     Add("star_lit", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, true); });
+    Add("heart", {1, 1}, [](cairo_t* cr) { PaintHeart(cr, true); });
+    Add("heart_empty", {1, 1}, [](cairo_t* cr) { PaintHeart(cr, false); });
+    Add("gem", {1, 1}, PaintGem);
+    Add("shop_panel", {5.6f, 6.0f}, [](cairo_t* cr) { PaintShopPanel(cr, 5.6, 6.0); });
+    Add("shop_button", {3.2f, 1.0f}, [](cairo_t* cr) { PaintShopButton(cr, 3.2, 1.0); });
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

@@ -2,6 +2,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -41,6 +42,9 @@ void AnimationManager::CloseMenu() {
 void AnimationManager::OnFinished() {
     const std::string& name = gameObject().name();
     LevelManager* manager = LevelManager::THIS();
+    if (name == "MenuComplete") {
+        GamePlayerPrefsData::Instance().Save();
+    }
     if (name == "PrePlay" && manager) {
         manager->SetGameStatus(GameState::WaitForPopup);
     }

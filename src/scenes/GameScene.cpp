@@ -20,8 +20,10 @@
 #include "platform/World.h"
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
+#include "progress/SaveTriggers.h"
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
+#include "scenes/EconomyFaces.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 
@@ -134,8 +136,11 @@ LevelManager& BuildGameScene(World& world) {
     Scene& scene = world.scene();
     RegisterTemplates(world.templates());
     AddAudioPlayers(scene);
+    // First, so the saved data is loaded before anything reads it.
+    scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
 
     GameObject& map = scene.CreateObject("LevelsMap");
+    BuildEconomyBar(scene, map);
     scene.CreateObject("AI").AddComponent<AI>();
 
     GameObject& level = scene.CreateObject("Level");
@@ -161,6 +166,7 @@ LevelManager& BuildGameScene(World& world) {
     popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
     popups.rate = Popup(scene, global, "Rate").handle();
+    BuildShopPopups(scene, global);
 
     BuildMatch3Pool(scene);
 
