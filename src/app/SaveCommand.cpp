@@ -24,6 +24,8 @@ constexpr const char* kUsage =
     "  import FILE    replace both stores' entries by such an object (all or nothing)\n"
     "  check          exit 0 when the save opens and every value is authentic; else one\n"
     "                 line per damaged entry and exit 1\n"
+    "  show [--json]  the saved game as the game reads it: the GameData and LevelData texts\n"
+    "                 a save would write now, then every field\n"
     "\n"
     "--save DIR is the save folder (default $XDG_DATA_HOME/lantaro, else\n"
     "~/.local/share/lantaro); --data DIR the data folder holding config/save.json.\n";
@@ -36,13 +38,11 @@ struct Subcommand {
     int (*run)(SaveCommandContext&);
 };
 
-// `show [--json]`, the saved game as the game's saved data reads it, comes with that data as
-// {"show", 0, 1, false, RunSaveShow}, declared in SaveSubcommand.h and defined in a file of its
-// own.
 constexpr Subcommand kSubcommands[] = {
     {"export", 0, 0, false, RunSaveExport},
     {"import", 1, 1, true, RunSaveImport},
     {"check", 0, 0, false, RunSaveCheck},
+    {"show", 0, 1, false, RunSaveShow},
 };
 
 struct Folders {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/Command.h"
+#include "app/SaveSubcommand.h"
 #include "platform/World.h"
 #include "progress/GameDataText.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -63,6 +64,25 @@ int RunSaveShow(World& world, bool json, std::ostream& out) {
         PrintFields(data, out);
     }
     return kExitOk;
+}
+
+int RunSaveShow(SaveCommandContext& context) {
+    const bool json = !context.args.empty();
+    if (json && context.args[0] != "--json") {
+        context.command.err << "lantaro save show: unknown option '" << context.args[0] << "'\n";
+        return kExitUsage;
+    }
+    World world;
+    world.log().SetSink([&](const LogLine& line) {
+        if (line.level != LogLevel::Info) {
+            context.command.err << line.text << '\n';
+        }
+    });
+    // Nothing saved yet: the stores stay empty and the fields show a new player's values.
+    if (context.stores) {
+        world.SetStores(std::move(context.stores->secure), std::move(context.stores->plain));
+    }
+    return RunSaveShow(world, json, context.command.out);
 }
 
 }  // namespace lantaro

@@ -24,5 +24,6 @@ struct SaveCommandContext {
 int RunSaveExport(SaveCommandContext& context);
 int RunSaveImport(SaveCommandContext& context);
 int RunSaveCheck(SaveCommandContext& context);
+int RunSaveShow(SaveCommandContext& context);
 
 }  // namespace lantaro

@@ -150,6 +150,39 @@ TEST_F(SaveCommandTest, PlayKeepsItsSaveInAnOwnerOnlyFolder) {
     EXPECT_EQ(Save({"check"}).code, 0);
 }
 
+// What the first start granted reaches the device and reads back through the save's own reader;
+// an imported old layout shows migrated without being written.
+TEST_F(SaveCommandTest, ShowReadsTheSavedGameAsTheGameWould) {
+    const CommandRun fresh = Save({"show", "--json"});
+    ASSERT_EQ(fresh.code, 0) << fresh.err;
+    EXPECT_EQ(nlohmann::json::parse(fresh.out)["fields"]["Launched"], true);
+
+    ASSERT_EQ(RunLantaro({"play", "--headless", "--level", "3", "--save", saveDir_.string(),
+                          "--data", LANTARO_DATA})
+                  .code,
+              0);
+    const CommandRun shown = Save({"show", "--json"});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const auto json = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(json["fields"]["Launched"], false);
+    EXPECT_EQ(json["fields"]["OpenLevel"], 3);
+    EXPECT_GT(json["fields"]["Life"].get<int>(), 0);
+    EXPECT_NE(json["GameData"].get<std::string>().find("#OpenLevel=3#"), std::string::npos);
+
+    ASSERT_EQ(Save({"import", WriteFile("v1.json", R"({"secure": {"OpenLevel": {"int": 7},
+        "HighestLevelUnlocked": {"int": 7}, "Score2": {"int": 1500},
+        "Level.002.StarsCount": {"int": 2}}, "plain": {"Music": {"int": 0}}})")})
+                  .code,
+              0);
+    const auto migrated = nlohmann::json::parse(Save({"show", "--json"}).out);
+    EXPECT_EQ(migrated["fields"]["OpenLevel"], 7);
+    EXPECT_EQ(migrated["fields"]["Music"], false);
+    EXPECT_EQ(migrated["fields"]["Levels"][1]["Score"], 1500);
+    EXPECT_EQ(migrated["fields"]["Levels"][1]["Star"], 2);
+    EXPECT_NE(Save({"export"}).out.find("Score2"), std::string::npos);  // show wrote nothing
+    EXPECT_EQ(Save({"show", "--yaml"}).code, 2);
+}
+
 TEST_F(SaveCommandTest, PlaySetsAsideASaveThatIsNoDatabaseAndStartsFresh) {
     std::filesystem::create_directories(saveDir_);
     std::ofstream(saveDir_ / "save.db") << "garbage garbage garbage";
