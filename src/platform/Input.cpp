@@ -3,7 +3,10 @@
 namespace lantaro {
 
 void Input::BeginFrame() {
-    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = backUsed_ = false;
+    if (!held_) {
+        claimed_ = false;  // the claimed gesture ended last frame
+    }
     while (!reported_.empty()) {
         Apply(reported_.front());
         reported_.pop_front();
@@ -17,7 +20,8 @@ void Input::BeginFrame() {
 void Input::Apply(const Event& event) {
     switch (event.phase) {
         case Phase::Press:
-            position_ = event.position;
+            position_ = pressPosition_ = event.position;
+            claimed_ = false;
             held_ = true;
             pressedThisFrame_ = true;
             break;

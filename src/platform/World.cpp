@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/InterfaceInput.h"
+
 namespace lantaro {
 
 namespace {
@@ -52,6 +54,7 @@ World* World::TryCurrent() {
 void World::Step(Micros delta) {
     input_.BeginFrame();
     clock_.BeginFrame(delta);
+    InterfaceInput::Of(*this).Step(*this);
 
     fixedAccumulator_ += delta;
     while (fixedAccumulator_ >= kFixedStep) {
