@@ -5,6 +5,7 @@
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
 #include "art/PiecePainter.h"
+#include "art/WidgetPainter.h"
 #include "platform/Log.h"
 
 namespace lantaro {
@@ -69,6 +70,16 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
     Add("star_lit", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, true); });
+    Add("popup_panel", {6.0f, 7.0f}, [](cairo_t* cr) { PaintPopupPanel(cr, 6.0, 7.0); });
+    for (const auto& [name, colour] : {std::pair{"button_green", palette::kPieces[3]},
+                                       std::pair{"button_red", palette::kPieces[0]}}) {
+        Add(name, {3.6f, 1.2f}, [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
+    }
+    Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
+    Add("sign_sound", {1, 1}, PaintSoundSign);
+    Add("sign_music", {1, 1}, PaintMusicSign);
+    Add("marker_off", {1, 1}, PaintOffMarker);
+    Add("plain", {1, 1}, [](cairo_t* cr) { PaintPlain(cr); });
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

@@ -12,6 +12,9 @@ inline constexpr const char* kLevelComplete = "Level complete!";
 inline constexpr const char* kOutOfMoves = "Out of moves";
 inline constexpr const char* kOutOfTime = "Out of time";
 inline constexpr const char* kWellDone = "Well done";
+inline constexpr const char* kPaused = "Paused";
+inline constexpr const char* kContinue = "Continue";
+inline constexpr const char* kExit = "Exit";
 // Praise for a long cascade, one drawn at random.
 inline constexpr const char* kPraise[] = {"Sweet!", "Great!", "Wonderful!", "Amazing!"};
 
