@@ -106,9 +106,7 @@ void InterfaceInput::HandleBack(World& world) {
     Input& input = world.input();
     if (Popup* top = PopupStack::Of(world).TopmostForBack()) {
         input.UseBackKey();
-        if (top->closableByBack) {
-            top->Close();
-        }
+        top->Back();
         return;
     }
     if (back_) {

@@ -83,6 +83,17 @@ void Popup::Close() {
     Animator().Play(kCloseClip);
 }
 
+void Popup::Back() {
+    if (!closableByBack) {
+        return;
+    }
+    if (backPressed.subscriberCount() > 0) {
+        backPressed.Raise();
+    } else {
+        Close();
+    }
+}
+
 void Popup::OnEnable() {
     state_ = State::Opening;
     PopupStack::Of(world()).Add(*this);

@@ -29,12 +29,18 @@ class Popup : public Component {
 
     Event<> openFinished;
     Event<> closeFinished;
+    // Raised by the back key in place of closing it at once, when it has a listener: the
+    // popup's controller then closes it its own way (with what closing it means to the game).
+    Event<> backPressed;
 
     // Shows it (its opening plays); reopens it if it is closing.
     void Open();
     // Plays the closing and then hides it; nothing when it is not open or opening.
     void Close();
     State state() const { return state_; }
+    // What the back key does to it as the topmost popup: nothing unless closableByBack, then
+    // backPressed, or Close when nobody listens.
+    void Back();
 
   protected:
     void OnEnable() override;

@@ -19,6 +19,12 @@ void AnimationManager::OnEnable() {
                 manager->OnFinished();
             }
         });
+        // The back key closes it as its close button does.
+        back_ = popup->backPressed.Subscribe([self] {
+            if (AnimationManager* manager = self.get()) {
+                manager->CloseMenu();
+            }
+        });
     } else if (!WaitsForThePlayer()) {
         StartRoutine(Open());
     }
@@ -26,6 +32,7 @@ void AnimationManager::OnEnable() {
 
 void AnimationManager::OnDisable() {
     opened_.Reset();
+    back_.Reset();
 }
 
 Routine AnimationManager::Open() {

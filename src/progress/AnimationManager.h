@@ -30,6 +30,7 @@ class AnimationManager : public Component {
     bool WaitsForThePlayer() const;
 
     Subscription opened_;
+    Subscription back_;
 };
 
 }  // namespace lantaro

@@ -141,6 +141,25 @@ TEST_F(WidgetTest, TheBackKeyClosesTheTopmostPopupThatAllowsItElseGoesToTheScene
     }
 }
 
+TEST_F(WidgetTest, ABackKeyListenerClosesThePopupItsOwnWay) {
+    Popup& popup = MakePopup("MenuPause");
+    int asked = 0;
+    subscriptions.push_back(popup.backPressed.Subscribe([&] {
+        ++asked;
+        popup.Close();
+    }));
+    OpenFully(popup);
+    Back();
+    runner.RunSeconds(0.5);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+    popup.closableByBack = false;
+    OpenFully(popup);
+    Back();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(popup.state(), Popup::State::Open);
+}
+
 TEST_F(WidgetTest, BackKeysInARowCloseStackedPopupsOneByOne) {
     Popup& lower = MakePopup("MenuPause");
     Popup& upper = MakePopup("Settings");
