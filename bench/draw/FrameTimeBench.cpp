@@ -14,6 +14,8 @@
 
 #include "art/ArtBook.h"
 #include "level/LevelManager.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlGame.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -37,6 +39,7 @@ void Measure(bool software) {
     const auto begin = WallClock::now();
     double startup = 0;
     std::vector<double> frames;
+    std::size_t shownAt = 0;  // the frame (counted from 1) that first drew the menu's panel
     LevelManager* lm = nullptr;
     World world(WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA});
     const char* keep = std::getenv("LANTARO_BENCH_SCREENSHOT");
@@ -66,6 +69,13 @@ void Measure(bool software) {
                 if (lm && frames.size() % 10 == 0 && frames.size() < kPauseFrame) {
                     lm->PopupScore(60, {}, 0);
                 }
+                if (shownAt == 0 && frames.size() > kPauseFrame) {
+                    const GameObject* panel = world.scene().Find("CanvasGlobal/MenuPause/Image");
+                    const CanvasGroup* group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+                    if (group && group->alpha > 0) {
+                        shownAt = frames.size();
+                    }
+                }
                 if (frames.size() == kPauseFrame) {
                     world.input().Report({.phase = Input::Phase::BackKey, .position = {}});
                 }
@@ -90,9 +100,9 @@ void Measure(bool software) {
         software ? "software" : "accelerated", startup, Percentile(sliding, 0.5),
         Percentile(played, 0.5), Percentile(played, 0.95));
     std::printf(
-        "%-12s pause menu: frame of the key %5.2f ms, next %5.2f ms, opening max %5.2f ms | "
-        "open p50 %5.2f ms p95 %5.2f ms\n",
-        "", frames[kPauseFrame], frames[kPauseFrame + 1],
+        "%-12s pause menu: panel drawn %zu frame(s) after the key's | frame of the key %5.2f ms, "
+        "next %5.2f ms, opening max %5.2f ms | open p50 %5.2f ms p95 %5.2f ms\n",
+        "", shownAt - (kPauseFrame + 1), frames[kPauseFrame], frames[kPauseFrame + 1],
         *std::max_element(frames.begin() + kPauseFrame, frames.begin() + kPauseFrame + 10),
         Percentile(paused, 0.5), Percentile(paused, 0.95));
 }

@@ -124,9 +124,9 @@ void PaintOffMarker(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void PaintPlain(cairo_t* cr) {
+void PaintDimmer(cairo_t* cr) {
     cairo_rectangle(cr, -0.5, -0.5, 1, 1);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_source_rgba(cr, 0.05, 0.02, 0.12, 0.6);
     cairo_fill(cr);
 }
 

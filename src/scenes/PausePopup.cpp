@@ -26,7 +26,6 @@ constexpr int kSignOrder = 13;
 constexpr Vec2 kPanelSize{560, 653};
 constexpr Vec2 kPillSize{380, 127};
 constexpr Vec2 kRoundSize{130, 130};
-constexpr Color kDim{0.05f, 0.02f, 0.12f, 0.6f};
 
 Button& PillButton(Scene& scene, GameObject& parent, const char* name, const char* picture,
                    const char* label, float y) {
@@ -39,7 +38,7 @@ Button& PillButton(Scene& scene, GameObject& parent, const char* name, const cha
 // A round switch with its sign; its marker "<name>Off" crosses it out while it is off.
 Toggle& Switch(Scene& scene, GameObject& parent, const char* name, const char* marker,
                const char* sign, float x, bool on) {
-    GameObject& object = CanvasObject(scene, parent, name, {x, 92});
+    GameObject& object = CanvasObject(scene, parent, name, {x, 100});
     AddPicture(object, "button_round", kRoundSize, kButtonOrder);
     AddPicture(CanvasObject(scene, object, "Sign", {0, 0}), sign, kRoundSize, kSignOrder);
     GameObject& off = CanvasObject(scene, object, marker, {0, 0});
@@ -55,7 +54,7 @@ Toggle& Switch(Scene& scene, GameObject& parent, const char* name, const char* m
 
 GameObject& BuildPausePopup(Scene& scene, GameObject& registry) {
     GameObject& popup = CanvasObject(scene, registry, "MenuPause", {0, 0}, false);
-    AddPicture(popup, "plain", {720, 1280}, kDimOrder).color = kDim;
+    AddPicture(popup, "dimmer", {720, 1280}, kDimOrder);
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
     AddPicture(panel, "popup_panel", kPanelSize, kPanelOrder);
     AddText(CanvasObject(scene, panel, "Title", {0, 262}), texts::kPaused, 56, hud::kGold,
@@ -81,13 +80,13 @@ GameObject& BuildPausePopup(Scene& scene, GameObject& registry) {
         music.onValueChanged.Subscribe([](bool on) { MusicBase::Instance().SetMusicActive(on); }));
 
     GameObject& buttons = CanvasObject(scene, panel, "Buttons", {0, 0});
-    wiring.Keep(PillButton(scene, buttons, "Continue", "button_green", texts::kContinue, -62)
+    wiring.Keep(PillButton(scene, buttons, "Continue", "button_green", texts::kContinue, -75)
                     .onClick.Subscribe([manager] {
                         if (AnimationManager* m = manager.get()) {
                             m->CloseMenu();
                         }
                     }));
-    wiring.Keep(PillButton(scene, buttons, "BackToMap", "button_red", texts::kExit, -212)
+    wiring.Keep(PillButton(scene, buttons, "BackToMap", "button_red", texts::kExit, -225)
                     .onClick.Subscribe([manager] {
                         if (AnimationManager* m = manager.get()) {
                             m->BackToMap();
