@@ -75,6 +75,9 @@ int WhiteRows(const SDL_Surface& s, int x0, int x1, int y0, int y1) {
 
 TEST(WidgetDrawTest, APopupDimsWhatLiesUnderItAndScrolledContentStaysInItsViewport) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Keeps SDL from loading a GL stack for the software renderer, whose libraries are
+    // unloaded before the leak check can name them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     World world;
     world.log().SetSink({});
     const FlatPictures pictures;
