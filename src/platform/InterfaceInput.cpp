@@ -22,9 +22,21 @@ const Image* HitImage(const Button& button) {
     return image && image->isActiveAndEnabled() ? image : nullptr;
 }
 
+// Whether the point lies in the viewport of every scroll view round the object: what is
+// scrolled out of sight cannot be pressed.
+bool InSight(const GameObject& object, Vec2 point) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (const auto* view = o->GetComponent<ScrollView>();
+            view && view->isActiveAndEnabled() && !view->Contains(point)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool OnButton(const Button& button, Vec2 point) {
     const Image* image = HitImage(button);
-    return image && ImageContains(*image, point);
+    return image && ImageContains(*image, point) && InSight(button.gameObject(), point);
 }
 
 // The scroll view a press at the point drags: the nearest one round the button pressed, else
@@ -66,10 +78,10 @@ Button* InterfaceInput::ButtonAt(const Scene& scene, Vec2 canvasPoint) {
             continue;
         }
         auto* button = static_cast<Button*>(c);
-        const Image* image = HitImage(*button);
-        if (!image || !ImageContains(*image, canvasPoint) || popups.Covers(button->gameObject())) {
+        if (!OnButton(*button, canvasPoint) || popups.Covers(button->gameObject())) {
             continue;
         }
+        const Image* image = HitImage(*button);
         // Frontmost as drawn: by sorting layer, then order, then the later made.
         const std::tuple key{SortingLayerIndex(image->sortingLayerName), image->sortingOrder, i};
         if (!best || key > bestKey) {

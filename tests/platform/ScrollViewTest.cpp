@@ -86,5 +86,16 @@ TEST_F(ScrollTest, AButtonOnTheContentClicksOnATapAndNotWhenTheListIsDragged) {
     EXPECT_FALSE(button.held());
 }
 
+TEST_F(ScrollTest, AButtonScrolledOutOfSightCannotBeTapped) {
+    int clicks = 0;
+    MakeButton("Rate", &content, {0, -1000}, clicks);  // at canvas y -600, below the viewport
+    Tap({0, -600});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(game.presses, 1);                // the press was the game's
+    view.SetVerticalNormalizedPosition(0.5f);  // content up by 600: the button comes into sight
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace lantaro::test
