@@ -98,6 +98,9 @@ void InterfaceInput::Step(World& world) {
         HandleBack(world);
     }
     const CanvasFit canvas(world.screen());
+    if (canvas.pixelsPerUnit() <= 0) {
+        return;  // no screen: nothing on the canvas can be reached
+    }
     if (input.pointerPressed()) {
         if (tracking_) {
             Release({}, false);  // a new press came with the release of the last: no click
