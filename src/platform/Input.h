@@ -39,14 +39,12 @@ class Input {
     // The pointer as the interface sees it, claimed or not.
     bool pointerPressed() const { return pressedThisFrame_; }
     bool pointerHeld() const { return held_; }
-    bool pointerReleased() const { return releasedThisFrame_; }
     // Where the last press landed: a press and release within one frame leave the position
     // at the release.
     Vec2 pressPosition() const { return pressPosition_; }
     bool backKeyPressed() const { return backThisFrame_; }
     // Hides the current gesture from the game until the frame after its release.
     void ClaimPointer() { claimed_ = true; }
-    bool pointerClaimed() const { return claimed_; }
     void UseBackKey() { backUsed_ = true; }
 
     // Whether the pointer is over an interface element; the interface layer supplies the test.

@@ -86,6 +86,21 @@ TEST_F(ScrollTest, AButtonOnTheContentClicksOnATapAndNotWhenTheListIsDragged) {
     EXPECT_FALSE(button.held());
 }
 
+TEST_F(ScrollTest, ASidewaysViewMovesItsContentAcrossOnly) {
+    view.vertical = false;
+    view.horizontal = true;
+    view.contentSize = {1800, 800};
+    view.inertia = false;  // so it stops where the pointer left it
+    view.SetHorizontalNormalizedPosition(0);
+    EXPECT_EQ(content.transform().localPosition.x, -300);  // left edge at the viewport's
+    Gesture({{200, 0}, {100, 100}, {0, 200}});
+    EXPECT_EQ(content.transform().localPosition.x, -500);
+    EXPECT_EQ(Y(), 400);
+    EXPECT_NEAR(view.horizontalNormalizedPosition(), 200.0f / 1200, 1e-5f);
+    view.SetHorizontalNormalizedPosition(2);
+    EXPECT_EQ(content.transform().localPosition.x, -1500);
+}
+
 TEST_F(ScrollTest, AButtonScrolledOutOfSightCannotBeTapped) {
     int clicks = 0;
     MakeButton("Rate", &content, {0, -1000}, clicks);  // at canvas y -600, below the viewport
