@@ -2,6 +2,8 @@
 // offscreen at 540 x 960, with points scored every third of a second so the score counter keeps
 // rolling and its text is drawn anew, per renderer (p50 / p95 over the frames after the board has
 // slid in), and the start-up time from an empty process state to the first finished frame.
+// Then the back key opens the pause menu: the frames of its opening and with it open. Set
+// LANTARO_BENCH_SCREENSHOT to a file to keep the last frame's picture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,8 @@
 
 #include "art/ArtBook.h"
 #include "level/LevelManager.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlGame.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -24,6 +28,7 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr int kFrames = 300;
 constexpr int kSlideInFrames = 40;
+constexpr int kPauseFrame = 170;  // the back key is pressed after this many frames
 
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -34,8 +39,13 @@ void Measure(bool software) {
     const auto begin = WallClock::now();
     double startup = 0;
     std::vector<double> frames;
+    std::size_t shownAt = 0;  // the frame (counted from 1) that first drew the menu's panel
     LevelManager* lm = nullptr;
     World world(WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA});
+    const char* keep = std::getenv("LANTARO_BENCH_SCREENSHOT");
+    const std::filesystem::path shot =
+        keep ? std::filesystem::path(keep)
+             : std::filesystem::temp_directory_path() / "lantaro_bench.png";
     world.log().SetSink({});
     const ArtBook art(std::filesystem::path(LANTARO_DATA) / "Art", world.log());
     WindowSettings settings{
@@ -44,7 +54,7 @@ void Measure(bool software) {
         .height = 960,
         .mute = true,
         .softwareRenderer = software,
-        .screenshot = std::filesystem::temp_directory_path() / "lantaro_bench.png",
+        .screenshot = shot,
         .screenshotFrames = kFrames,
         .pictures = &art,
         .backdrop = "backdrop",
@@ -56,8 +66,18 @@ void Measure(bool software) {
                         std::chrono::duration<double, std::milli>(WallClock::now() - begin).count();
                 }
                 frames.push_back(ms);
-                if (lm && frames.size() % 10 == 0) {
+                if (lm && frames.size() % 10 == 0 && frames.size() < kPauseFrame) {
                     lm->PopupScore(60, {}, 0);
+                }
+                if (shownAt == 0 && frames.size() > kPauseFrame) {
+                    const GameObject* panel = world.scene().Find("CanvasGlobal/MenuPause/Image");
+                    const CanvasGroup* group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+                    if (group && group->alpha > 0) {
+                        shownAt = frames.size();
+                    }
+                }
+                if (frames.size() == kPauseFrame) {
+                    world.input().Report({.phase = Input::Phase::BackKey, .position = {}});
                 }
             },
     };
@@ -71,13 +91,20 @@ void Measure(bool software) {
         std::cerr << "the offscreen window did not run\n";
         std::exit(1);
     }
-    const std::vector<double> played(frames.begin() + kSlideInFrames, frames.end());
+    const std::vector<double> played(frames.begin() + kSlideInFrames, frames.begin() + kPauseFrame);
+    const std::vector<double> paused(frames.begin() + kPauseFrame + 10, frames.end());
     const std::vector<double> sliding(frames.begin() + 1, frames.begin() + kSlideInFrames);
     std::printf(
         "%-12s start-up to first frame %7.1f ms | sliding in p50 %5.2f ms | "
         "board at rest p50 %5.2f ms p95 %5.2f ms (budget 33.3 ms)\n",
         software ? "software" : "accelerated", startup, Percentile(sliding, 0.5),
         Percentile(played, 0.5), Percentile(played, 0.95));
+    std::printf(
+        "%-12s pause menu: panel drawn %zu frame(s) after the key's | frame of the key %5.2f ms, "
+        "next %5.2f ms, opening max %5.2f ms | open p50 %5.2f ms p95 %5.2f ms\n",
+        "", shownAt - (kPauseFrame + 1), frames[kPauseFrame], frames[kPauseFrame + 1],
+        *std::max_element(frames.begin() + kPauseFrame, frames.begin() + kPauseFrame + 10),
+        Percentile(paused, 0.5), Percentile(paused, 0.95));
 }
 
 }  // namespace
@@ -86,5 +113,7 @@ int main() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Measure(true);
     Measure(false);
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "lantaro_bench.png");
+    if (!std::getenv("LANTARO_BENCH_SCREENSHOT")) {
+        std::filesystem::remove(std::filesystem::temp_directory_path() / "lantaro_bench.png");
+    }
 }

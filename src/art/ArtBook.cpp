@@ -6,6 +6,7 @@
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
 #include "art/PiecePainter.h"
+#include "art/WidgetPainter.h"
 #include "platform/Log.h"
 
 namespace lantaro {
@@ -76,6 +77,16 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("gem", {1, 1}, PaintGem);
     Add("shop_panel", {5.6f, 6.0f}, [](cairo_t* cr) { PaintShopPanel(cr, 5.6, 6.0); });
     Add("shop_button", {3.2f, 1.0f}, [](cairo_t* cr) { PaintShopButton(cr, 3.2, 1.0); });
+    Add("popup_panel", {6.0f, 7.0f}, [](cairo_t* cr) { PaintPopupPanel(cr, 6.0, 7.0); });
+    for (const auto& [name, colour] : {std::pair{"button_green", palette::kPieces[3]},
+                                       std::pair{"button_red", palette::kPieces[0]}}) {
+        Add(name, {3.6f, 1.2f}, [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
+    }
+    Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
+    Add("sign_sound", {1, 1}, PaintSoundSign);
+    Add("sign_music", {1, 1}, PaintMusicSign);
+    Add("marker_off", {1, 1}, PaintOffMarker);
+    Add("dimmer", {1, 1}, PaintDimmer);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

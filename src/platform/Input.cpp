@@ -3,7 +3,10 @@
 namespace lantaro {
 
 void Input::BeginFrame() {
-    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = backUsed_ = false;
+    if (!held_) {
+        claimed_ = false;  // the claimed gesture ended last frame
+    }
     pointerEvents_.clear();
     while (!reported_.empty()) {
         Apply(reported_.front());
@@ -21,7 +24,8 @@ void Input::Apply(const Event& event) {
     }
     switch (event.phase) {
         case Phase::Press:
-            position_ = event.position;
+            position_ = pressPosition_ = event.position;
+            claimed_ = false;
             held_ = true;
             pressedThisFrame_ = true;
             break;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/InterfaceInput.h"
+
 namespace lantaro {
 
 namespace {
@@ -71,6 +73,7 @@ void World::Step(Micros delta) {
 void World::Frame(Micros delta, bool drawn) {
     input_.BeginFrame();
     clock_.BeginFrame(delta);
+    InterfaceInput::Of(*this).Step(*this);
 
     fixedAccumulator_ += delta;
     while (fixedAccumulator_ >= kFixedStep) {

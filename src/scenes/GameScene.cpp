@@ -26,6 +26,7 @@
 #include "scenes/EconomyFaces.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
+#include "scenes/PausePopup.h"
 
 namespace lantaro {
 
@@ -161,7 +162,7 @@ LevelManager& BuildGameScene(World& world) {
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
     popups.UIMenuPlay = Popup(scene, global, "MenuPlay").handle();
-    popups.UIMenuPause = Popup(scene, global, "MenuPause").handle();
+    popups.UIMenuPause = BuildPausePopup(scene, global).handle();
     popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
     popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();

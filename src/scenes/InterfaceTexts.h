@@ -13,6 +13,9 @@ inline constexpr const char* kOutOfMoves = "Out of moves";
 inline constexpr const char* kOutOfTime = "Out of time";
 inline constexpr const char* kWellDone = "Well done";
 inline constexpr const char* kTapToSkip = "Tap to skip";
+inline constexpr const char* kPaused = "Paused";
+inline constexpr const char* kContinue = "Continue";
+inline constexpr const char* kExit = "Exit";
 // Praise for a long cascade, one drawn at random.
 inline constexpr const char* kPraise[] = {"Sweet!", "Great!", "Wonderful!", "Amazing!"};
 
