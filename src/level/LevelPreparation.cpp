@@ -151,7 +151,7 @@ void LevelManager::LoadDataFromLocal(int currentLevel) {
 void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
     levelLoaded = false;
     LevelReadHooks hooks;
-    hooks.onLimit = [this](int amount) { LimitChangeEvent().Raise(amount); };
+    hooks.onLimit = [](int amount) { LimitChangeEvent().Raise(amount); };
     hooks.onStars = [] {
         if (ProgressBarScript* bar = ProgressBarScript::Instance()) {
             bar->InitBar();
