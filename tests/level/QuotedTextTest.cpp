@@ -21,6 +21,14 @@ TEST_P(QuotedTextTest, SpellsOutControlsAndCutsLongText) {
 
 const std::string k60(60, 'a');
 
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, QuotedTextTest,
     ::testing::Values(QuoteCase{"Plain", "MODE 3", "\"MODE 3\""},
@@ -29,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{"OneByteTooLong", k60 + "b", "\"" + k60 + "\"... (61 bytes)"},
                       // "é" is two bytes; the cut at byte 60 would fall between them.
                       QuoteCase{"CutBeforeASplitCharacter", std::string(59, 'a') + "\xc3\xa9z",
-                                "\"" + std::string(59, 'a') + "\"... (62 bytes)"}),
+                                "\"" + std::string(59, 'a') + "\"... (62 bytes)"},
+                      // Spelt-out controls count as they show: fifteen fill the sixty.
+                      QuoteCase{"ControlsCountAsShown", std::string(20, '\x01'),
+                                "\"" + Repeated(R"(\x01)", 15) + "\"... (20 bytes)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(QuotedText, AHugeLevelLineIsNotEchoedWhole) {
