@@ -13,8 +13,8 @@ namespace {
 // With no display at all SDL falls back on its offscreen driver; the game must not run on
 // there unseen.
 TEST(NoDisplayTest, TheGameSaysSoAndHowToRunHeadless) {
-    const std::filesystem::path err = std::filesystem::temp_directory_path() /
-                                      ("lantaro_no_display_" + std::to_string(getpid()));
+    const std::filesystem::path err =
+        std::filesystem::temp_directory_path() / ("lantaro_no_display_" + std::to_string(getpid()));
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '" LANTARO_BINARY
         "' --mute </dev/null >/dev/null 2>'" +

@@ -42,7 +42,8 @@ TEST_P(RandomPlay, KeepsTheBoardSoundAfterEveryMove) {
     EXPECT_GT(lm.moveID, 0) << "some swaps were taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const auto& test) { return "Seed" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace lantaro
