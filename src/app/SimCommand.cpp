@@ -45,6 +45,17 @@ constexpr const char* kUsage =
     "there. --balance rewrites each level file's limit and star scores so that the bot meets\n"
     "the win and three-star targets. Each option is given once; --level and --levels add up.\n";
 
+// What --check looked at, over one play or many.
+struct CheckTally {
+    long long moves = 0;
+    long long boards = 0;
+};
+
+void TellChecks(std::ostream& err, const CheckTally& tally, bool sound) {
+    err << "lantaro sim: --check: the board checked " << tally.boards << " times at rest over "
+        << tally.moves << " moves, " << (sound ? "no fault" : "faults above") << "\n";
+}
+
 // One play told in detail.
 int PlayOne(const CommandContext& context, const SimOptions& options, const PlayPlan& plan) {
     Simulation sim(plan.levelText, plan.levelNumber, options.seed);
@@ -54,9 +65,17 @@ int PlayOne(const CommandContext& context, const SimOptions& options, const Play
         }
     });
     std::vector<MoveResult> results;
-    if (auto fault = PlayLevel(sim, plan, options.seed, results)) {
+    const std::optional<std::string> fault = PlayLevel(sim, plan, options.seed, results);
+    if (fault) {
         context.err << "lantaro sim: level " << options.levels.front().name << ": " << *fault
                     << "\n";
+    }
+    if (options.check) {
+        TellChecks(context.err,
+                   {.moves = static_cast<long long>(results.size()), .boards = sim.boardsChecked},
+                   !fault);
+    }
+    if (fault) {
         return kExitFailure;
     }
     if (options.json) {
@@ -66,12 +85,6 @@ int PlayOne(const CommandContext& context, const SimOptions& options, const Play
     }
     return kExitOk;
 }
-
-// What --check looked at over many plays.
-struct CheckTally {
-    long long moves = 0;
-    long long boards = 0;
-};
 
 // Many plays of a level told in figures; the runs' faults go to the error stream. False when a
 // run failed, or when the level was never won and it had to be.
@@ -178,9 +191,7 @@ int RunSim(const CommandContext& context) {
         }
     }
     if (options.check) {
-        context.err << "lantaro sim: --check: the board checked " << tally.boards
-                    << " times at rest over " << tally.moves << " moves, "
-                    << (code == kExitOk ? "no fault" : "faults above") << "\n";
+        TellChecks(context.err, tally, code == kExitOk);
     }
     return code;
 }

@@ -105,6 +105,16 @@ TEST(SimCommand, CheckLooksAtTheBoardAfterEveryMoveAndFindsNoFault) {
     EXPECT_NE(run.err.find("no fault"), std::string::npos) << run.err;
 }
 
+TEST(SimCommand, CheckOnOnePlayTellsItsChecksToo) {
+    const CommandRun run =
+        Sim({"--level", kLevel, "--pieces", kPieces, "--moves", "1,2,D", "--check"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    // The opening and the one move's cascade.
+    EXPECT_NE(run.err.find("the board checked 2 times at rest over 1 moves, no fault"),
+              std::string::npos)
+        << run.err;
+}
+
 class SimCommandRefuses : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(SimCommandRefuses, WithAClearMessage) {
