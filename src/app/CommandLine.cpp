@@ -7,54 +7,89 @@
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/SimCommand.h"
+#include "level/QuotedText.h"
 
 namespace lantaro {
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lantaro COMMAND [ARGS...]\n"
+    "Usage: lantaro [COMMAND] [OPTIONS...]\n"
     "\n"
     "Commands:\n"
-    "  play [OPTIONS]                 open the game window at a level (the default);\n"
-    "                                 see `lantaro play --help`\n"
-    "  level check [--json] PATH...   check level files or directories of them\n"
-    "  sim --level PATH|N [...]       play a level headless with scripted swaps\n"
-    "  save export|import|check [...] look into the saved game; see `lantaro save`\n"
+    "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
+    "                      open the game window at a level (the default command)\n"
+    "  play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
+    "                      draw offscreen (no display needed) and write a PNG\n"
+    "  play --headless [--level N]\n"
+    "                      open a level without a window and print its board\n"
+    "  level check [--json] [--strict] PATH...\n"
+    "                      check level files or directories of them\n"
+    "  sim --level PATH|N [--pieces PATH] [--seed S] [--moves \"MOVES\"] [--json]\n"
+    "                      play a level headless with scripted swaps\n"
+    "  sim --levels A-B --bot random|greedy --runs K [--jobs J] [--check]\n"
+    "      [--report DIR | --balance]\n"
+    "                      let a bot play many seeds and report, or refit the levels\n"
+    "  save export|import FILE|check|show [--json] [--save DIR]\n"
+    "                      look into the saved game; see `lantaro save`\n"
     "\n"
     "Options:\n"
-    "  --help                         show this text\n";
+    "  --help              show this text; `lantaro COMMAND --help` tells more\n"
+    "  --version           print the version\n"
+    "\n"
+    "The data folder is --data, else $LANTARO_DATA, else the source tree's data when run\n"
+    "from the build tree, else the installed share/lantaro.\n";
+
+constexpr const char* kLevelUsage =
+    "Usage: lantaro level check [--json] [--strict] PATH...\n"
+    "\n"
+    "  check               check level files or directories of them\n";
+
+CommandContext Context(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                       const WindowRunner* window, bool errIsTerminal) {
+    return CommandContext{
+        .args = args, .out = out, .err = err, .errIsTerminal = errIsTerminal, .window = window};
+}
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const WindowRunner* window, bool errIsTerminal) {
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    const std::span<const std::string> all(args);
+    const std::string first = args.empty() ? std::string() : args[0];
+    if (first == "--help" || first == "-h" || first == "help") {
         out << kUsage;
         return kExitOk;
     }
-    // Runs a command on the arguments after its first `skip` words.
-    const auto run = [&](int (*command)(const CommandContext&), std::size_t skip) {
-        const CommandContext context{.args = std::span<const std::string>(args).subspan(skip),
-                                     .out = out,
-                                     .err = err,
-                                     .errIsTerminal = errIsTerminal,
-                                     .window = window};
-        return command(context);
-    };
-    if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
-        return run(RunLevelCheck, 2);
+    if (first == "--version") {
+        out << "lantaro " << LANTARO_VERSION << "\n";
+        return kExitOk;
     }
-    if (!args.empty() && args[0] == "sim") {
-        return run(RunSim, 1);
+    if (first == "level") {
+        if (args.size() >= 2 && args[1] == "check") {
+            return RunLevelCheck(Context(all.subspan(2), out, err, window, errIsTerminal));
+        }
+        if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
+            out << kLevelUsage;
+            return kExitOk;
+        }
+        if (args.size() >= 2) {
+            err << "lantaro level: unknown subcommand " << Quoted(args[1]) << "\n";
+        }
+        err << kLevelUsage;
+        return kExitUsage;
     }
-    if (!args.empty() && args[0] == "save") {
-        return run(RunSave, 1);
+    if (first == "sim") {
+        return RunSim(Context(all.subspan(1), out, err, window, errIsTerminal));
     }
-    if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
-        return run(RunPlay, !args.empty() && args[0] == "play" ? 1 : 0);
+    if (first == "save") {
+        return RunSave(Context(all.subspan(1), out, err, window, errIsTerminal));
     }
-    err << "lantaro: unknown command '" << args[0] << "'\n" << kUsage;
+    if (args.empty() || first == "play" || first.starts_with("--")) {
+        const std::size_t skip = first == "play" ? 1 : 0;
+        return RunPlay(Context(all.subspan(skip), out, err, window, errIsTerminal));
+    }
+    err << "lantaro: unknown command " << Quoted(first) << "\n" << kUsage;
     return kExitUsage;
 }
 

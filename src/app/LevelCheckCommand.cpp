@@ -8,8 +8,10 @@
 
 #include "app/LevelFileList.h"
 #include "app/LevelJson.h"
+#include "app/UnreadableFile.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelPlayability.h"
+#include "level/QuotedText.h"
 #include "platform/Resources.h"
 
 namespace lantaro {
@@ -56,7 +58,7 @@ class LevelChecker {
     void CheckFile(const std::filesystem::path& file) {
         const std::optional<std::string> text = ReadFile(file);
         if (!text) {
-            Fail(file, "cannot read file");
+            Fail(file, "cannot read file: " + WhyUnreadable(file));
             return;
         }
         LevelDefinition definition;
@@ -109,7 +111,7 @@ int RunLevelCheck(const CommandContext& context) {
         } else if (arg == "--strict") {
             strict = true;
         } else if (arg.starts_with('-')) {
-            context.err << "lantaro level check: unknown option '" << arg << "'\n" << kUsage;
+            context.err << "lantaro level check: unknown option " << Quoted(arg) << "\n" << kUsage;
             return kExitUsage;
         } else {
             paths.emplace_back(arg);

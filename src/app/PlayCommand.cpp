@@ -3,14 +3,17 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string_view>
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "app/LevelNumber.h"
 #include "app/SaveStores.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
+#include "level/QuotedText.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -52,22 +55,32 @@ bool ParseNumber(std::string_view text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// "540x960" into a width and height of at least 64 points.
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 16384;  // the largest texture a renderer is known to take
+constexpr int kMaxFrames = 100000;     // about an hour of frames
+
+// "540x960" into a width and height of kMinWindowSide to kMaxWindowSide points.
 bool ParseWindowSize(std::string_view text, WindowSettings& window) {
     const auto x = text.find('x');
+    const auto inRange = [](int side) { return side >= kMinWindowSide && side <= kMaxWindowSide; };
     return x != std::string_view::npos && ParseNumber(text.substr(0, x), window.width) &&
-           ParseNumber(text.substr(x + 1), window.height) && window.width >= 64 &&
-           window.height >= 64;
+           ParseNumber(text.substr(x + 1), window.height) && inRange(window.width) &&
+           inRange(window.height);
 }
 
 // Returns an error message, or nothing when the options read.
 std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayOptions& options) {
+    std::set<std::string_view> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool hasValue = i + 1 < args.size();
+        if (flag.starts_with("--") && !seen.insert(flag).second) {
+            return flag + " is given twice";
+        }
         if (flag == "--level" && hasValue) {
-            if (!ParseNumber(args[++i], options.level) || options.level < 1) {
-                return "--level needs a level number from 1";
+            if (!ParseNumber(args[++i], options.level) || options.level < 1 ||
+                options.level > kMaxLevelNumber) {
+                return "--level needs a level number from 1 to " + std::to_string(kMaxLevelNumber);
             }
         } else if (flag == "--seed" && hasValue) {
             if (!ParseNumber(args[++i], options.seed)) {
@@ -79,14 +92,16 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             options.save = args[++i];
         } else if (flag == "--window" && hasValue) {
             if (!ParseWindowSize(args[++i], options.window)) {
-                return "--window needs a size like 540x960";
+                return "--window needs a size like 540x960, each side " +
+                       std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide);
             }
         } else if (flag == "--screenshot" && hasValue) {
             options.window.screenshot = args[++i];
         } else if (flag == "--frames" && hasValue) {
             if (!ParseNumber(args[++i], options.window.screenshotFrames) ||
-                options.window.screenshotFrames < 1) {
-                return "--frames needs a number of frames from 1";
+                options.window.screenshotFrames < 1 ||
+                options.window.screenshotFrames > kMaxFrames) {
+                return "--frames needs a number of frames from 1 to " + std::to_string(kMaxFrames);
             }
         } else if (flag == "--moves" && hasValue) {
             std::string error;
@@ -100,7 +115,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
         } else if (flag == "--headless") {
             options.headless = true;
         } else {
-            return "unknown option '" + flag + "'";
+            return "unknown option " + Quoted(flag);
         }
     }
     return std::nullopt;

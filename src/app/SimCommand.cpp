@@ -1,12 +1,15 @@
 #include "app/SimCommand.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "app/RebalanceRun.h"
 #include "app/ReportRun.h"
 #include "app/SimLevels.h"
 #include "app/SimOptions.h"
+#include "app/UnreadableFile.h"
 #include "match/PiecesText.h"
 #include "platform/Resources.h"
 #include "sim/LevelPlay.h"
@@ -22,7 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: lantaro sim --level PATH|N [--level ...] [--levels A-B] [--pieces PATH] [--seed S]\n"
     "                   [--moves \"MOVES\"] [--bot random|greedy] [--continue] [--runs K]\n"
-    "                   [--jobs J] [--json] [--data DIR] [--step N] [--require-win]\n"
+    "                   [--jobs J] [--json] [--data DIR] [--step N] [--require-win] [--check]\n"
     "                   [--skip-bonus]\n"
     "                   [--report DIR | --balance]\n"
     "\n"
@@ -35,11 +38,25 @@ constexpr const char* kUsage =
     "takes any swap the game accepts, greedy the one that serves the goal best. --continue\n"
     "accepts the continue offer once (otherwise it is declined). --skip-bonus taps as the\n"
     "bonus show starts, which skips it to the same end. --runs plays seeds S, S+1, ...\n"
-    "on --jobs threads and prints figures per level. Prints the end state, or JSON.\n"
-    "--step N takes every Nth level of a range; numbers without a file are skipped.\n"
-    "--require-win fails when a level is never won. --report DIR writes report.json,\n"
-    "report.md and winrate.png there. --balance rewrites each level file's limit and star\n"
-    "scores so that the bot meets the win and three-star targets.\n";
+    "on --jobs threads (at most one per core) and prints figures per level. Prints the end\n"
+    "state, or JSON. --step N takes every Nth level of a range; numbers without a file are\n"
+    "skipped. --require-win fails when a level is never won. --check checks the board each\n"
+    "time it comes to rest (squares and pieces naming each other, nothing left falling or\n"
+    "half destroyed, no counter below zero), fails on the first fault and tells the number of\n"
+    "checks on the error stream. --report DIR writes report.json, report.md and winrate.png\n"
+    "there. --balance rewrites each level file's limit and star scores so that the bot meets\n"
+    "the win and three-star targets. Each option is given once; --level and --levels add up.\n";
+
+// What --check looked at, over one play or many.
+struct CheckTally {
+    long long moves = 0;
+    long long boards = 0;
+};
+
+void TellChecks(std::ostream& err, const CheckTally& tally, bool sound) {
+    err << "lantaro sim: --check: the board checked " << tally.boards << " times at rest over "
+        << tally.moves << " moves, " << (sound ? "no fault" : "faults above") << "\n";
+}
 
 // One play told in detail.
 int PlayOne(const CommandContext& context, const SimOptions& options, const PlayPlan& plan) {
@@ -50,9 +67,17 @@ int PlayOne(const CommandContext& context, const SimOptions& options, const Play
         }
     });
     std::vector<MoveResult> results;
-    if (auto fault = PlayLevel(sim, plan, options.seed, results)) {
+    const std::optional<std::string> fault = PlayLevel(sim, plan, options.seed, results);
+    if (fault) {
         context.err << "lantaro sim: level " << options.levels.front().name << ": " << *fault
                     << "\n";
+    }
+    if (options.check) {
+        TellChecks(context.err,
+                   {.moves = static_cast<long long>(results.size()), .boards = sim.boardsChecked},
+                   !fault);
+    }
+    if (fault) {
         return kExitFailure;
     }
     if (options.json) {
@@ -65,7 +90,8 @@ int PlayOne(const CommandContext& context, const SimOptions& options, const Play
 
 // Many plays of a level told in figures; the runs' faults go to the error stream. False when a
 // run failed, or when the level was never won and it had to be.
-bool PlayMany(const CommandContext& context, const SimOptions& options, const LevelJob& level) {
+bool PlayMany(const CommandContext& context, const SimOptions& options, const LevelJob& level,
+              CheckTally& tally) {
     const int runs = options.runs.value_or(1);
     ProgressStream progress(context.err, context.errIsTerminal);
     const std::vector<RunSummary> summaries =
@@ -74,6 +100,10 @@ bool PlayMany(const CommandContext& context, const SimOptions& options, const Le
                               std::to_string(runs) + " runs",
                           finished == runs ? ProgressMark::kAllDone : ProgressMark::kRunning);
         });
+    for (const RunSummary& summary : summaries) {
+        tally.moves += summary.moves;
+        tally.boards += summary.boardsChecked;
+    }
     if (!ReportRunFaults(context.err, level.name, options.seed, summaries)) {
         return false;
     }
@@ -105,6 +135,13 @@ int RunSim(const CommandContext& context) {
         context.err << "lantaro sim: " << *fault << "\n" << kUsage;
         return kExitUsage;
     }
+    // More threads than cores only share the cores, and each holds a whole game.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (options.jobs > cores) {
+        context.err << "lantaro sim: --jobs " << options.jobs << " is more than the " << cores
+                    << " cores; running " << cores << "\n";
+        options.jobs = cores;
+    }
     std::string moveFault;
     const auto moves = ParseMoves(options.moves, moveFault);
     if (!moves) {
@@ -117,7 +154,8 @@ int RunSim(const CommandContext& context) {
                   .moves = *moves,
                   .bot = options.bot,
                   .acceptContinue = options.acceptContinue,
-                  .skipBonus = options.skipBonus};
+                  .skipBonus = options.skipBonus,
+                  .checkInvariants = options.check};
     if (options.pieces) {
         const std::optional<std::string> text = ReadFile(*options.pieces);
         std::string fault;
@@ -126,7 +164,8 @@ int RunSim(const CommandContext& context) {
         }
         if (!plan.pieces) {
             context.err << "lantaro sim: " << *options.pieces << ": "
-                        << (text ? fault : "cannot be read") << "\n";
+                        << (text ? fault : "cannot read file: " + WhyUnreadable(*options.pieces))
+                        << "\n";
             return kExitFailure;
         }
     }
@@ -148,10 +187,14 @@ int RunSim(const CommandContext& context) {
         PrintStatsHeader(context.out);
     }
     int code = kExitOk;
+    CheckTally tally;
     for (const LevelJob& level : levels) {
-        if (!PlayMany(context, options, level)) {
+        if (!PlayMany(context, options, level, tally)) {
             code = kExitFailure;
         }
+    }
+    if (options.check) {
+        TellChecks(context.err, tally, code == kExitOk);
     }
     return code;
 }

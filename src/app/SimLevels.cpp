@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/DataDirectory.h"
+#include "app/UnreadableFile.h"
 #include "platform/Resources.h"
 
 namespace lantaro {
@@ -27,8 +28,9 @@ std::optional<std::string> LocateLevel(const SimOptions& options, const std::str
                (options.data ? " at " + options.data->string() : std::string());
     }
     auto [end, fault] = std::from_chars(level.data(), level.data() + level.size(), number);
-    if (fault != std::errc() || number < 1) {
-        return "--level needs a level file or a level number from 1";
+    if (fault != std::errc() || number < 1 || number > kMaxLevelNumber) {
+        return "--level needs a level file or a level number from 1 to " +
+               std::to_string(kMaxLevelNumber);
     }
     file = *data / "Levels" / (level + ".txt");
     return std::nullopt;
@@ -49,7 +51,7 @@ std::optional<std::string> FindLevels(const SimOptions& options, const PlayPlan&
         }
         std::optional<std::string> text = ReadFile(job.file);
         if (!text) {
-            return "cannot read level file " + job.file.string();
+            return "cannot read level file " + job.file.string() + ": " + WhyUnreadable(job.file);
         }
         job.plan.levelText = std::move(*text);
         jobs.push_back(std::move(job));

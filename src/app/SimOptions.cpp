@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <string_view>
+
+#include "level/QuotedText.h"
 
 namespace lantaro {
 
@@ -30,16 +33,18 @@ std::optional<std::string> AddRange(std::string_view text, RawOptions& raw) {
     LevelRange range;
     if (dash == std::string_view::npos || !ReadNumber(text.substr(0, dash), range.first) ||
         !ReadNumber(text.substr(dash + 1), range.last) || range.first < 1 ||
-        range.last < range.first) {
-        return "--levels needs a range A-B of level numbers from 1";
+        range.last < range.first || range.last > kMaxLevelNumber) {
+        return "--levels needs a range A-B of level numbers from 1 to " +
+               std::to_string(kMaxLevelNumber);
     }
     raw.ranges.push_back(range);
     return std::nullopt;
 }
 
-std::optional<std::string> ReadCount(std::string_view flag, const std::string& value, int& count) {
-    if (!ReadNumber(value, count) || count < 1) {
-        return std::string(flag) + " needs a count from 1";
+std::optional<std::string> ReadCount(std::string_view flag, const std::string& value, int max,
+                                     int& count) {
+    if (!ReadNumber(value, count) || count < 1 || count > max) {
+        return std::string(flag) + " needs a count from 1 to " + std::to_string(max);
     }
     return std::nullopt;
 }
@@ -51,7 +56,7 @@ std::optional<std::string> ReadFlag(std::string_view flag, const std::string& va
     } else if (flag == "--levels") {
         return AddRange(value, raw);
     } else if (flag == "--step") {
-        return ReadCount(flag, value, raw.step);
+        return ReadCount(flag, value, kMaxLevelNumber, raw.step);
     } else if (flag == "--pieces") {
         options.pieces = value;
     } else if (flag == "--moves") {
@@ -71,21 +76,21 @@ std::optional<std::string> ReadFlag(std::string_view flag, const std::string& va
         }
     } else if (flag == "--runs") {
         int runs = 0;
-        if (auto fault = ReadCount(flag, value, runs)) {
+        if (auto fault = ReadCount(flag, value, kMaxRuns, runs)) {
             return fault;
         }
         options.runs = runs;
     } else if (flag == "--jobs") {
-        return ReadCount(flag, value, options.jobs);
+        return ReadCount(flag, value, kMaxRuns, options.jobs);
     }
     return std::nullopt;
 }
 
 bool ReadSwitch(std::string_view flag, SimOptions& options) {
-    bool* const switches[] = {&options.json, &options.acceptContinue, &options.requireWin,
-                              &options.balance, &options.skipBonus};
-    static constexpr std::string_view kNames[] = {"--json", "--continue", "--require-win",
-                                                  "--balance", "--skip-bonus"};
+    bool* const switches[] = {&options.json,    &options.acceptContinue, &options.requireWin,
+                              &options.balance, &options.skipBonus,      &options.check};
+    static constexpr std::string_view kNames[] = {"--json",    "--continue",   "--require-win",
+                                                  "--balance", "--skip-bonus", "--check"};
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
         if (flag == kNames[i]) {
             *switches[i] = true;
@@ -102,15 +107,21 @@ std::optional<std::string> ParseSimOptions(std::span<const std::string> args, Si
                                                    "--moves", "--data",   "--seed",  "--bot",
                                                    "--runs",  "--jobs",   "--report"};
     RawOptions raw;
+    std::set<std::string_view> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool valued =
             std::find(std::begin(kValued), std::end(kValued), flag) != std::end(kValued);
+        // A second --seed or --bot would silently win over the first; only levels add up.
+        if ((valued || flag.starts_with("--")) && flag != "--level" && flag != "--levels" &&
+            !seen.insert(flag).second) {
+            return flag + " is given twice";
+        }
         if (ReadSwitch(flag, options)) {
             continue;
         }
         if (!valued) {
-            return "unknown option '" + flag + "'";
+            return "unknown option " + Quoted(flag);
         }
         if (i + 1 >= args.size()) {
             return flag + " needs a value";
@@ -120,6 +131,7 @@ std::optional<std::string> ParseSimOptions(std::span<const std::string> args, Si
         }
     }
     for (const LevelRange& range : raw.ranges) {
+        // Bounded above, so the step cannot carry the count past the end of an int.
         for (int level = range.first; level <= range.last; level += raw.step) {
             options.levels.push_back({.name = std::to_string(level), .skipIfMissing = true});
         }

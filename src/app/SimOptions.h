@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelNumber.h"
 #include "sim/Bot.h"
 
 namespace lantaro {
@@ -17,6 +18,9 @@ struct LevelPick {
     std::string name;
     bool skipIfMissing = false;
 };
+
+// The most runs (and threads asked for) a sim accepts: more would allocate without end.
+inline constexpr int kMaxRuns = 1000000;
 
 struct SimOptions {
     std::vector<LevelPick> levels;
@@ -33,6 +37,7 @@ struct SimOptions {
     bool requireWin = false;                      // a level never won is a failure
     std::optional<std::filesystem::path> report;  // folder of the balance report
     bool balance = false;                         // rewrite the levels' limits and stars
+    bool check = false;                           // check the board whenever it comes to rest
 };
 
 // Reads the sim command's arguments into `options`; gives the fault.

@@ -6,32 +6,12 @@
 #include <vector>
 
 #include "level/LevelLineValues.h"
+#include "level/QuotedText.h"
 #include "level/SquareRules.h"
 
 namespace lantaro {
 
 namespace {
-
-// Quotes a piece of a line for a message; control characters are spelt out because a stray
-// '\r' from a Windows file is otherwise invisible.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '\r') {
-            quoted += "\\r";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            quoted += "\\x";
-            quoted += kHex[static_cast<unsigned char>(c) >> 4];
-            quoted += kHex[static_cast<unsigned char>(c) & 0xf];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
 
 std::string DigitName(char digit) {
     const SquareRule* rule = FindSquareRule(static_cast<SquareTypes>(digit - '0'));

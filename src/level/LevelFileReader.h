@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "level/LevelDefinition.h"
+#include "match/ItemsTypes.h"
 
 namespace lantaro {
 
@@ -34,7 +35,6 @@ inline constexpr int kMaxGridSide = 64;
 inline constexpr int kMaxLimit = 9999;            // moves or seconds
 inline constexpr int kMaxStarScore = 10'000'000;  // the star bar scales scores by 100
 inline constexpr int kMaxCollectCount = 9999;
-inline constexpr int kPieceColors = 6;     // the colours pieces come in
 inline constexpr int kMinPieceColors = 2;  // one colour would match without end
 
 // Reads a level file's text into `definition`. Returns nullopt when every line read, otherwise

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "level/QuotedText.h"
+
 namespace lantaro {
 
 namespace {
@@ -34,14 +36,14 @@ void ReadNumber(std::string_view piece, LineValues& values) {
         allDigits = allDigits && IsDecimalDigit(c);
     }
     if (!allDigits) {
-        values.fault = "value \"" + std::string(text) + "\" is not a whole number";
+        values.fault = "value " + Quoted(text) + " is not a whole number";
         return;
     }
     // from_chars takes a minus but not a plus.
     std::string_view number = text.front() == '+' ? digits : text;
     int value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc{}) {
-        values.fault = "value \"" + std::string(text) + "\" is out of range";
+        values.fault = "value " + Quoted(text) + " is out of range";
         return;
     }
     values.numbers.push_back(value);

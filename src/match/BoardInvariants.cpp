@@ -25,7 +25,8 @@ std::vector<const Item*> LivePieces(const LevelManager& manager) {
     std::vector<const Item*> pieces;
     for (GameObject* object : manager.world().scene().FindGameObjectsWithTag("Item")) {
         const Item* piece = object->GetComponent<Item>();
-        if (piece && !object->pendingDestroy()) {
+        // A piece fading out stands on no square, rightly: it is leaving, like one destroyed.
+        if (piece && !object->pendingDestroy() && !piece->fadingOut) {
             pieces.push_back(piece);
         }
     }

@@ -304,6 +304,7 @@ void Item::SmoothDestroy() {
 }
 
 Routine Item::SmoothDestroyCor() {
+    fadingOut = true;
     if (Square* s = square.get(); s && s->item.get() == this) {
         s->item.Reset();
     }

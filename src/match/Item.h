@@ -46,6 +46,7 @@ class Item : public Component {
     ItemsTypes currentType = ItemsTypes::NONE;
     int color = -1;  // -1 until chosen; kBombColor, or kIngredientColorBase + kind
     bool destroying = false;
+    bool fadingOut = false;  // off the board and fading away (a reshuffle's old pieces)
     bool appeared = false;
     bool animationFinished = false;
     bool justCreatedItem = false;

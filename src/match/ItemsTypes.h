@@ -17,5 +17,7 @@ enum class ItemsTypes : std::int32_t {
 // The colour number of a colour bomb, and of ingredient kind k: kIngredientColorBase + k.
 inline constexpr int kBombColor = 555;
 inline constexpr int kIngredientColorBase = 1000;
+// The piece colours the game draws: a level plays at most this many.
+inline constexpr int kPieceColors = 6;
 
 }  // namespace lantaro

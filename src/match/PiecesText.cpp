@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "level/LevelManager.h"
+#include "level/QuotedText.h"
 #include "level/Square.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
@@ -12,7 +13,7 @@ namespace lantaro {
 
 namespace {
 
-std::optional<PieceCell> ReadToken(std::string_view token) {
+std::optional<PieceCell> ReadToken(std::string_view token, int colors) {
     if (token == ".") {
         return PieceCell{};
     }
@@ -24,7 +25,7 @@ std::optional<PieceCell> ReadToken(std::string_view token) {
                          .type = ItemsTypes::INGREDIENT,
                          .color = kIngredientColorBase + (token[1] - '0')};
     }
-    if (token.empty() || token.size() > 2 || token[0] < '0' || token[0] > '9') {
+    if (token.empty() || token.size() > 2 || token[0] < '0' || token[0] >= '0' + colors) {
         return std::nullopt;
     }
     PieceCell cell{.hasPiece = true, .type = ItemsTypes::NONE, .color = token[0] - '0'};
@@ -54,7 +55,8 @@ std::string WriteToken(const Item* piece) {
         case ItemsTypes::BOMB:
             return "B";
         case ItemsTypes::INGREDIENT:
-            return "I" + std::to_string(piece->color - kIngredientColorBase);
+            // Appended, not "I" + std::string: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+            return std::string("I").append(std::to_string(piece->color - kIngredientColorBase));
         case ItemsTypes::VERTICAL_STRIPPED:
             return std::to_string(piece->color) + "V";
         case ItemsTypes::HORIZONTAL_STRIPPED:
@@ -69,7 +71,7 @@ std::string WriteToken(const Item* piece) {
 
 }  // namespace
 
-std::optional<PiecesGrid> ParsePiecesText(std::string_view text, std::string& error) {
+std::optional<PiecesGrid> ParsePiecesText(std::string_view text, std::string& error, int colors) {
     PiecesGrid grid;
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -80,9 +82,12 @@ std::optional<PiecesGrid> ParsePiecesText(std::string_view text, std::string& er
         std::vector<PieceCell> row;
         std::string token;
         while (tokens >> token) {
-            const std::optional<PieceCell> cell = ReadToken(token);
+            const std::optional<PieceCell> cell = ReadToken(token, colors);
             if (!cell) {
-                error = "line " + std::to_string(lineNumber) + ": unknown piece '" + token + "'";
+                const bool colorPastLast = token[0] >= '0' + colors && token[0] <= '9';
+                error = "line " + std::to_string(lineNumber) + ": unknown piece " + Quoted(token) +
+                        (colorPastLast ? " (colours are 0-" + std::to_string(colors - 1) + ")"
+                                       : std::string());
                 return std::nullopt;
             }
             row.push_back(*cell);
@@ -111,7 +116,9 @@ std::string WritePiecesText(const LevelManager& manager) {
     for (int row = 0; row < manager.maxRows; ++row) {
         for (int col = 0; col < manager.maxCols; ++col) {
             const Square* square = manager.GetSquare(col, row);
-            text += (col > 0 ? " " : "") + WriteToken(square ? square->item.get() : nullptr);
+            // Two appends, not " " + std::string: GCC 12 at -O3 warns falsely (-Wrestrict).
+            text += col > 0 ? " " : "";
+            text += WriteToken(square ? square->item.get() : nullptr);
         }
         text += "\n";
     }

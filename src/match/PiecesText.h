@@ -28,10 +28,12 @@ struct PiecesGrid {
 };
 
 // Reads a board of pieces: one line per row, tokens separated by spaces. A token is "." (no
-// piece), a colour digit ("3"), a colour with a kind ("3V", "3H" striped, "3P" package), "B" (a
-// colour bomb) or "I1" / "I2" (an ingredient). Every row must have as many tokens as the first.
-// On a fault gives nothing and says why in `error`.
-std::optional<PiecesGrid> ParsePiecesText(std::string_view text, std::string& error);
+// piece), a colour digit below `colors` ("3"), a colour with a kind ("3V", "3H" striped, "3P"
+// package), "B" (a colour bomb) or "I1" / "I2" (an ingredient). Every row must have as many
+// tokens as the first. On a fault gives nothing and says why in `error`. Tests may allow up to
+// ten colours, to build boards on which no line forms by chance.
+std::optional<PiecesGrid> ParsePiecesText(std::string_view text, std::string& error,
+                                          int colors = kPieceColors);
 
 // The board's pieces in the same format.
 std::string WritePiecesText(const LevelManager& manager);

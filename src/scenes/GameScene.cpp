@@ -50,8 +50,6 @@ GameObject& Popup(Scene& scene, GameObject& canvas, std::string name) {
     return popup;
 }
 
-constexpr int kPieceColours = 6;  // colours the artwork offers
-
 // A piece: the Item with its touch box on the root (whose scale the idle animation works), the
 // picture and its clips on the child "Sprite".
 Template PieceTemplate() {
@@ -63,7 +61,7 @@ Template PieceTemplate() {
                         auto& box = object.AddComponent<BoxCollider2D>();
                         box.size = {2, 2};  // one 1.2-unit square at the piece's 0.6 scale
                         Item& item = object.AddComponentWith<Item>([&](Item& piece) {
-                            for (int c = 0; c < kPieceColours; ++c) {
+                            for (int c = 0; c < kPieceColors; ++c) {
                                 const std::string name = "item_" + std::to_string(c);
                                 piece.items.push_back(name);
                                 piece.stripedItems.push_back({.horizontal = name + "_striped_h",
@@ -206,7 +204,7 @@ LevelManager& BuildGameScene(World& world) {
         lm.scoresColorsOutline = kScoreOutlines;
         lm.ingredientsPerLevel = {
             {.minLevel = 1, .maxLevel = 1'000'000, .sprites = {"ingredient_1", "ingredient_2"}}};
-        for (int c = 0; c < kPieceColours; ++c) {
+        for (int c = 0; c < kPieceColors; ++c) {
             lm.collectSprites.push_back("item_" + std::to_string(c));
         }
     });

@@ -35,16 +35,18 @@ std::optional<std::string> PlayBot(Simulation& sim, BotKind kind, std::uint64_t 
         }
         const bool accepted = sim.Play(*move);
         results.push_back({.move = *move, .accepted = accepted, .score = LevelManager::Score()});
+        if (sim.invariantFault) {
+            return sim.invariantFault;
+        }
         if (!accepted) {
             return "the bot's move " + move->Text() + " was not taken";
         }
     }
 }
 
-}  // namespace
-
-std::optional<std::string> PlayLevel(Simulation& sim, const PlayPlan& plan, std::uint64_t seed,
-                                     std::vector<MoveResult>& results) {
+// The plan's play; a broken invariant is reported before any other fault it may have caused.
+std::optional<std::string> PlayPlanned(Simulation& sim, const PlayPlan& plan, std::uint64_t seed,
+                                       std::vector<MoveResult>& results) {
     if (auto fault = sim.Open(plan.pieces ? &*plan.pieces : nullptr)) {
         return fault;
     }
@@ -63,11 +65,25 @@ std::optional<std::string> PlayLevel(Simulation& sim, const PlayPlan& plan, std:
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> PlayLevel(Simulation& sim, const PlayPlan& plan, std::uint64_t seed,
+                                     std::vector<MoveResult>& results) {
+    sim.checkInvariants = plan.checkInvariants;
+    std::optional<std::string> fault = PlayPlanned(sim, plan, seed, results);
+    if (sim.invariantFault) {
+        return "board check " + *sim.invariantFault;
+    }
+    return fault;
+}
+
 RunSummary PlayRun(const PlayPlan& plan, std::uint64_t seed) {
     Simulation sim(plan.levelText, plan.levelNumber, seed);
     std::vector<MoveResult> results;
     RunSummary summary;
     summary.fault = PlayLevel(sim, plan, seed, results);
+    summary.moves = static_cast<int>(results.size());
+    summary.boardsChecked = sim.boardsChecked;
     if (!summary.fault) {
         const LevelManager& lm = sim.manager();
         summary.won = lm.gameStatus() == GameState::Win;

@@ -24,6 +24,7 @@ struct PlayPlan {
     std::optional<BotKind> bot;
     bool acceptContinue = false;
     bool skipBonus = false;
+    bool checkInvariants = false;  // check the board each time it comes to rest
 };
 
 struct MoveResult {
@@ -45,6 +46,8 @@ struct RunSummary {
     int score = 0;
     int leftAtWin = 0;
     int scoreAtWin = 0;  // before the bonus show
+    int moves = 0;       // swaps played
+    int boardsChecked = 0;
     std::optional<std::string> fault;
 };
 

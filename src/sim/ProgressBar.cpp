@@ -12,11 +12,17 @@ std::string ProgressLine(int levelsDone, int levels, int runsDone, std::optional
                         : levels > 0      ? static_cast<double>(levelsDone) / levels
                                           : 0;
     const int filled = std::clamp(static_cast<int>(done * width), 0, width);
-    std::string line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                       std::string(static_cast<std::size_t>(width - filled), '-') + "] " +
-                       std::to_string(levelsDone) + "/" + std::to_string(levels) + " levels, " +
-                       std::to_string(runsDone);
-    return line + (runs ? "/" + std::to_string(*runs) : std::string()) + " runs";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "x" + std::string.
+    std::string line = "[";
+    line.append(static_cast<std::size_t>(filled), '#');
+    line.append(static_cast<std::size_t>(width - filled), '-');
+    line += "] " + std::to_string(levelsDone) + "/" + std::to_string(levels) + " levels, " +
+            std::to_string(runsDone);
+    if (runs) {
+        line += "/";
+        line += std::to_string(*runs);
+    }
+    return line + " runs";
 }
 
 void ProgressStream::Show(const std::string& line, ProgressMark mark) {

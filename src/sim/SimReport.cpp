@@ -32,7 +32,9 @@ std::vector<std::string> SquareRows(const LevelManager& lm) {
         for (int col = 0; col < lm.maxCols; ++col) {
             const Square* square = lm.GetSquare(col, row);
             const auto type = square ? square->type : SquareTypes::NONE;
-            line += (col > 0 ? " " : "") + std::to_string(static_cast<int>(type));
+            // Two appends, not " " + std::string: GCC 12 at -O3 warns falsely (-Wrestrict).
+            line += col > 0 ? " " : "";
+            line += std::to_string(static_cast<int>(type));
         }
         rows.push_back(line);
     }

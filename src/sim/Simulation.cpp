@@ -138,6 +138,9 @@ bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {
                 world_.input().Queue({Input::Phase::Press, centre});
                 world_.input().Queue({Input::Phase::Release, centre});
             }
+            if (checkInvariants) {
+                CheckWhenStill();
+            }
             return until();
         },
         maxSeconds);
@@ -149,6 +152,25 @@ bool Simulation::WaitsForMove() {
            !manager_->isPreFailAnimRunning && finder && finder->gotTip &&
            finder->searches > searchesBeforeMove_ && !world_.input().scriptPending() &&
            IsBoardStill(*manager_);
+}
+
+void Simulation::CheckWhenStill() {
+    // The bonus show pauses between its steps with pieces still on their way; only a board
+    // waiting for the player, or a level that has ended, is truly at rest.
+    const GameState state = manager_->gameStatus();
+    const bool still = (state == GameState::Playing || Ended()) && IsBoardStill(*manager_);
+    if (still && !wasStill_ && !invariantFault) {
+        ++boardsChecked;
+        const std::vector<std::string> faults = CheckBoardInvariants(*manager_);
+        if (!faults.empty()) {
+            invariantFault = "after move " + std::to_string(manager_->moveID) + ", in " +
+                             std::string(GameStateName(state)) + ": " + faults.front();
+            if (faults.size() > 1) {
+                invariantFault->append(" (and " + std::to_string(faults.size() - 1) + " more)");
+            }
+        }
+    }
+    wasStill_ = still;
 }
 
 bool Simulation::AnswerContinueOffer() {

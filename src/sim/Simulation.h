@@ -48,6 +48,13 @@ class Simulation {
     std::optional<int> leftAtWin;   // moves or seconds left when the goal was reached
     std::optional<int> scoreAtWin;  // the score then, before the bonus show
 
+    // With checks on, the board's invariants are checked each time it comes to rest: after
+    // the opening, after every move's cascade, after reshuffles and the bonus show. The first
+    // fault found is kept, with the move it followed.
+    bool checkInvariants = false;
+    int boardsChecked = 0;
+    std::optional<std::string> invariantFault;
+
     World& world() { return world_; }
     LevelManager& manager() { return *manager_; }
 
@@ -61,6 +68,7 @@ class Simulation {
     bool WaitsForMove();
     // False when the scene has no continue offer to answer.
     bool AnswerContinueOffer();
+    void CheckWhenStill();
 
     World world_;
     std::string levelText_;
@@ -70,6 +78,7 @@ class Simulation {
     int searchesBeforeMove_ = 0;
     bool tappedToSkip_ = false;
     bool runningOn_ = false;
+    bool wasStill_ = false;
 };
 
 }  // namespace lantaro

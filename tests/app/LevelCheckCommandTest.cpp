@@ -88,7 +88,7 @@ TEST(LevelCheckTest, OneStderrLinePerBadFileNamingIt) {
     EXPECT_EQ(Lines(run.err),
               (std::vector<std::string>{
                   Level("bad_cell.txt") + ": line 5: cell \"2x\" is not two digits",
-                  Level("no_such_level.txt") + ": cannot read file",
+                  Level("no_such_level.txt") + ": cannot read file: it does not exist",
                   Level("crlf_blank_line.txt") +
                       ": line 3: \"\\r\" stands where a cell should be (a blank line or a space "
                       "before a Windows line end)",

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CommandRun.h"
@@ -75,8 +77,47 @@ struct BadInput {
     const char* name;
     std::vector<std::string> args;
     int code;
-    const char* says;
+    std::string says;
 };
+
+TEST(SimCommand, MoreJobsThanCoresRunOnTheCoresAndSaySo) {
+    const CommandRun run =
+        Sim({"--level", kLevel, "--bot", "random", "--runs", "2", "--jobs", "1000000", "--json"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const std::string cores = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_NE(run.err.find("--jobs 1000000 is more than the " + cores + " cores; running " + cores),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(SimCommand, CheckLooksAtTheBoardAfterEveryMoveAndFindsNoFault) {
+    const CommandRun run =
+        Sim({"--level", kLevel, "--bot", "random", "--runs", "3", "--check", "--json"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    long long boards = 0;
+    long long moves = 0;
+    const std::string said = "--check: the board checked ";
+    const auto at = run.err.find(said);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    std::istringstream(run.err.substr(at + said.size())) >> boards;
+    const auto over = run.err.find(" over ", at);
+    std::istringstream(run.err.substr(over + 6)) >> moves;
+    // Three runs of a five-move level: every move's cascade ends at rest, and so does each
+    // opening.
+    EXPECT_GE(moves, 3);
+    EXPECT_GE(boards, moves + 3);
+    EXPECT_NE(run.err.find("no fault"), std::string::npos) << run.err;
+}
+
+TEST(SimCommand, CheckOnOnePlayTellsItsChecksToo) {
+    const CommandRun run =
+        Sim({"--level", kLevel, "--pieces", kPieces, "--moves", "1,2,D", "--check"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    // The opening and the one move's cascade.
+    EXPECT_NE(run.err.find("the board checked 2 times at rest over 1 moves, no fault"),
+              std::string::npos)
+        << run.err;
+}
 
 class SimCommandRefuses : public ::testing::TestWithParam<BadInput> {};
 
@@ -102,11 +143,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoRuns", {"--level", kLevel, "--runs", "0"}, kExitUsage, "--runs"},
         BadInput{"JobsNotANumber", {"--level", kLevel, "--jobs", "x"}, kExitUsage, "--jobs"},
         BadInput{"BackwardRange", {"--levels", "5-2"}, kExitUsage, "--levels"},
+        // The step past the top of an int once looped for ever.
+        BadInput{"RangeToTheTopOfAnInt",
+                 {"--levels", "2147483640-2147483647"},
+                 kExitUsage,
+                 "level numbers from 1 to 99999"},
+        BadInput{"HugeStep", {"--levels", "1-5", "--step", "2147483647"}, kExitUsage, "--step"},
+        BadInput{"TooManyRuns", {"--level", kLevel, "--runs", "2000000000"}, kExitUsage, "--runs"},
+        BadInput{"LevelNumberTooHigh", {"--level", "100000"}, kExitFailure, "from 1 to 99999"},
+        BadInput{"SeedTwice",
+                 {"--level", kLevel, "--seed", "1", "--seed", "2"},
+                 kExitUsage,
+                 "--seed is given twice"},
+        BadInput{"SwitchTwice", {"--level", kLevel, "--json", "--json"}, kExitUsage, "twice"},
+        BadInput{"HugeUnknownFlag",
+                 {"--level", kLevel, "--" + std::string(10'000'000, 'x')},
+                 kExitUsage,
+                 "... (10000002 bytes)"},
+        BadInput{"PieceColourSeven",
+                 {"--level", kLevel, "--pieces", kFixtures + "colour_seven_pieces.txt"},
+                 kExitFailure,
+                 "line 3: unknown piece \"7\" (colours are 0-5)"},
+        BadInput{"PiecesMissing",
+                 {"--level", kLevel, "--pieces", kFixtures + "missing.txt"},
+                 kExitFailure,
+                 "missing.txt: cannot read file: it does not exist"},
+        BadInput{"LevelIsADirectory",
+                 {"--level", kFixtures},
+                 kExitFailure,
+                 "cannot read level file " + kFixtures + ": it is a directory"},
         BadInput{"RunsWithoutValue", {"--level", kLevel, "--runs"}, kExitUsage, "--runs needs"},
         BadInput{"UnreadableLevel",
                  {"--level", kFixtures + "missing.txt"},
                  kExitFailure,
-                 "cannot read level file"},
+                 "missing.txt: it does not exist"},
         BadInput{"LevelNumberNotThere",
                  {"--level", "999", "--data", LANTARO_DATA},
                  kExitFailure,

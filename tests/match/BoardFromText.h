@@ -15,6 +15,9 @@
 
 namespace lantaro::test {
 
+// Test boards may use colours 6 to 9 beside the game's six, so that no line forms by chance.
+inline constexpr int kTestColors = 10;
+
 // A 5 x 5 board with no line of three anywhere and every colour five times.
 inline constexpr const char* kDiagonal5 =
     "0 1 2 3 4\n"
@@ -102,7 +105,7 @@ class TestBoard {
 
     void Place(std::string_view pieces) {
         std::string error;
-        auto grid = ParsePiecesText(pieces, error);
+        auto grid = ParsePiecesText(pieces, error, kTestColors);
         ASSERT_TRUE(grid) << error;
         auto fault = PlacePieces(*lm_, *grid);
         ASSERT_FALSE(fault) << *fault;
@@ -120,7 +123,7 @@ class TestBoard {
   private:
     static LevelText Sized(std::string_view pieces, LevelText level) {
         std::string error;
-        if (auto grid = ParsePiecesText(pieces, error)) {
+        if (auto grid = ParsePiecesText(pieces, error, kTestColors)) {
             level.cols = grid->cols;
             level.rows = grid->rows;
         }

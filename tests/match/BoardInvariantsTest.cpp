@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "the second ingredient count is -1"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A reshuffle fades the old pieces out for a second after they left their squares, while the
+// new board is already open for play.
+TEST(BoardInvariantsFade, APieceFadingOutIsLeavingNotLost) {
+    TestBoard board("5 6\n7 8\n", LevelText());
+    board.At(1, 1)->SmoothDestroy();
+    EXPECT_EQ(board.lm().GetSquare(1, 1)->item.get(), nullptr);
+    EXPECT_TRUE(CheckBoardInvariants(board.lm()).empty());
+}
+
 TEST(BoardInvariantsTwice, OnePieceNamedByTwoSquaresIsReported) {
     TestBoard board("5 6\n7 8\n", LevelText());
     Item* kept = board.At(1, 0);

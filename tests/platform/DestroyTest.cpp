@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ParamName.h"
 #include "TestComponents.h"
 
 namespace lantaro::test {
@@ -138,7 +139,11 @@ TEST_P(DelayedDestroyTest, GoesAtTheFirstFrameEndThatLate) {
 INSTANTIATE_TEST_SUITE_P(Frames30, DelayedDestroyTest,
                          ::testing::Values(DelayCase{0, 0, 1}, DelayCase{0, -1, 1},
                                            DelayCase{0, 0.1, 4}, DelayCase{1, 0.1, 5},
-                                           DelayCase{0, 0.099999, 3}, DelayCase{3, 0.5, 19}));
+                                           DelayCase{0, 0.099999, 3}, DelayCase{3, 0.5, 19}),
+                         [](const auto& test) {
+                             return "Frame" + test::NameOf(test.param.askedOnFrame) + "Wait" +
+                                    test::NameOf(test.param.seconds) + "s";
+                         });
 
 TEST_F(DestroyTest, DelayedDestroyOfAnObjectAlreadyGoneIsHarmless) {
     GameObject& doomed = world.scene().CreateObject("Doomed");

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ParamName.h"
 #include "TestComponents.h"
 
 namespace lantaro::test {
@@ -177,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(Frames30, WaitSecondsFrameTest,
                              SecondsCase{1, 0.1, 5}, SecondsCase{0, 0.1, 4},
                              SecondsCase{0, 0.099999, 3}, SecondsCase{1, 0.033333, 2},
                              SecondsCase{1, 0.033334, 3}, SecondsCase{2, 1.0, 33},
-                             SecondsCase{0, 1.0, 31}));
+                             SecondsCase{0, 1.0, 31}),
+                         [](const auto& test) {
+                             return "Frame" + test::NameOf(test.param.startFrame) + "Wait" +
+                                    test::NameOf(test.param.seconds) + "s";
+                         });
 
 }  // namespace
 }  // namespace lantaro::test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamName.h"
 #include "platform/Random.h"
 
 namespace lantaro {
@@ -35,7 +36,11 @@ TEST_P(IntRangeTest, ReachesEveryValueFromMinToBelowMax) {
 INSTANTIATE_TEST_SUITE_P(Spans, IntRangeTest,
                          ::testing::Values(IntRangeCase{0, 2}, IntRangeCase{0, 6},
                                            IntRangeCase{-3, 3}, IntRangeCase{9, 10},
-                                           IntRangeCase{-20, -13}));
+                                           IntRangeCase{-20, -13}),
+                         [](const auto& test) {
+                             return "From" + test::NameOf(test.param.min) + "To" +
+                                    test::NameOf(test.param.max);
+                         });
 
 TEST(RandomTest, EmptyIntRangeGivesMin) {
     Random random(3);
@@ -78,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Spans, FloatRangeTest,
                          ::testing::Values(FloatRangeCase{0.0f, 1.0f}, FloatRangeCase{-1.0f, 1.0f},
                                            FloatRangeCase{0.1f, 0.3f},
                                            FloatRangeCase{-360.0f, 0.7f},
-                                           FloatRangeCase{-0.5f, 0.2f}));
+                                           FloatRangeCase{-0.5f, 0.2f}),
+                         [](const auto& test) {
+                             return "From" + test::NameOf(test.param.min) + "To" +
+                                    test::NameOf(test.param.max);
+                         });
 
 // Seeds whose first fraction is exactly 1 and exactly 0, the ends of the closed range.
 constexpr std::uint64_t kTopSeed = 19333426;

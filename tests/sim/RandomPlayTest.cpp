@@ -53,7 +53,8 @@ TEST_P(RandomPlay, KeepsTheBoardSoundAfterEveryMove) {
     EXPECT_GT(lm.moveID, 0) << "some swaps were taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1, 12));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1, 12),
+                         [](const auto& test) { return "Seed" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace lantaro

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "platform/ApplicationEvents.h"
@@ -24,10 +25,18 @@ namespace lantaro {
 
 namespace {
 
+// The drivers SDL falls back on when it finds no display: they draw nowhere.
+bool DrawsNowhere(const char* driver) {
+    return driver &&
+           (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 struct SdlSession {
     bool ok = false;
+    bool noDisplay = false;  // a window was wanted, and SDL found only a driver that shows none
     explicit SdlSession(bool offscreen) {
-        if (offscreen && !std::getenv("SDL_VIDEODRIVER")) {
+        const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+        if (offscreen && !driverChosen) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         }
         ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -35,6 +44,9 @@ struct SdlSession {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         }
+        // Without this check the game would run on, invisibly, until killed.
+        noDisplay =
+            !offscreen && !driverChosen && (!ok || DrawsNowhere(SDL_GetCurrentVideoDriver()));
     }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
@@ -98,6 +110,13 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
                std::ostream& err) {
     const bool offscreen = settings.screenshot.has_value();
     SdlSession session(offscreen);
+    if (session.noDisplay) {
+        err << "lantaro: found no display to open a window on (neither $DISPLAY nor "
+               "$WAYLAND_DISPLAY leads to one).\n"
+               "Without a display: `lantaro play --headless` prints the board, "
+               "`lantaro --screenshot FILE` draws it to a PNG, `lantaro sim` plays levels.\n";
+        return 1;
+    }
     if (!session.ok) {
         err << "lantaro: cannot open a window: " << SDL_GetError()
             << "\n(no display? `lantaro play --headless` prints the board, and "
