@@ -1,6 +1,6 @@
-#!/ usr / bin / env bash
-#Set up, then build and run every test : the normal build, the sanitizer build, the data checks,
-#a board - checked soak, the Debian package and the fuzz targets.
+#!/usr/bin/env bash
+# Set up, then build and run every test: the normal build, the sanitizer build, the data checks,
+# a board-checked soak, the Debian package and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,33 +10,29 @@ fuzz_seconds=${LANTARO_FUZZ_SECONDS:-60}
 echo "== format"
 git ls-files -- '*.h' '*.cpp' | xargs -r clang-format --dry-run --Werror
 
-for preset in default asan;
-do
-echo "== build: $preset" cmake-- preset
-    "$preset" > / dev / null cmake-- build-- preset "$preset" -
-                    j "$jobs" echo "== tests: $preset" ctest-- preset "$preset" -
-                    j "$jobs" done
+for preset in default asan; do
+    echo "== build: $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    echo "== tests: $preset"
+    ctest --preset "$preset" -j "$jobs"
+done
 
-                            echo "== level files" build /
-                        default / lantaro level check data /
-                        Levels
+echo "== level files"
+build/default/lantaro level check data/Levels
 
-#Every 10th shipped level must be winnable by the greedy bot; levels not made yet are skipped.
-# 12 runs leave a level at the 25 % floor about a 3 % chance of looking unwinnable.
-                            echo "== level play" build /
-                        default / lantaro sim-- levels 1 -
-                    1000 --step 10 --bot greedy-- runs 12 --jobs "$jobs" --require -
-                    win
+# Every 10th shipped level must be winnable by the greedy bot; levels not made yet are skipped.
+# 12 runs leave a level at the 25% floor about a 3% chance of looking unwinnable.
+echo "== level play"
+build/default/lantaro sim --levels 1-1000 --step 10 --bot greedy --runs 12 --jobs "$jobs" \
+    --require-win
 
-#Random swaps reach boards no plan would; the board is checked each time it comes to rest.
-                            echo "== soak: random bot over every level, board checked" build /
-                        default / lantaro sim-- levels 1 -
-                    1000 --bot random-- runs 2 --jobs "$jobs" --check >
-    / dev /
-            null
+# Random swaps reach boards no plan would; the board is checked each time it comes to rest.
+echo "== soak: random bot over every level, board checked"
+build/default/lantaro sim --levels 1-1000 --bot random --runs 2 --jobs "$jobs" --check >/dev/null
 
-                echo "== package" desktop -
-        file - validate build / default / packaging/*.desktop
+echo "== package"
+desktop-file-validate build/default/packaging/*.desktop
 appstreamcli validate --no-net build/default/packaging/*.metainfo.xml
 (cd build/default && rm -f lantaro_*.deb && cpack -G DEB >/dev/null)
 stage=$(mktemp -d)
