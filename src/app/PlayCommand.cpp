@@ -7,17 +7,18 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "app/PlayScript.h"
 #include "app/ScriptedPlayer.h"
 #include "app/SimMove.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/InterfaceReport.h"
+#include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "progress/GamePlayerPrefsData.h"
-#include "scenes/GameScene.h"
-#include "scenes/LevelRoundTrip.h"
+#include "scenes/GameStart.h"
 
 namespace lantaro {
 
@@ -26,18 +27,30 @@ namespace {
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
-    "       lantaro play --headless [...]\n"
+    "       lantaro play --headless [--json] [...]\n"
+    "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
+    "                    [--json]\n"
     "\n"
     "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
-    "--headless runs without a window until the board is ready to play and prints it.\n";
+    "--headless runs without a window until the board is ready to play and prints it\n"
+    "(--json: the state report, as the script command dump prints it).\n"
+    "--script plays the game headless on virtual time, one command a line:\n"
+    "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
+    "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
+    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\"); --save\n"
+    "names the save folder.\n";
 
 struct PlayOptions {
     int level = 1;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
     bool headless = false;
+    bool json = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> save;
+    std::optional<DeviceTime> clock;
     std::vector<SimMove> moves;
     WindowSettings window;
 };
@@ -89,6 +102,17 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 return "--moves: " + error;
             }
             options.moves = std::move(*moves);
+        } else if (flag == "--script" && hasValue) {
+            options.script = args[++i];
+        } else if (flag == "--save" && hasValue) {
+            options.save = args[++i];
+        } else if (flag == "--clock" && hasValue) {
+            options.clock = ParseDeviceTime(args[++i]);
+            if (!options.clock) {
+                return "--clock needs an ISO 8601 date and time like 2026-12-24T09:00:00";
+            }
+        } else if (flag == "--json") {
+            options.json = true;
         } else if (flag == "--mute") {
             options.window.mute = true;
         } else if (flag == "--headless") {
@@ -96,6 +120,9 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
         } else {
             return "unknown option '" + flag + "'";
         }
+    }
+    if (options.script && !options.headless) {
+        return "--script needs --headless";
     }
     return std::nullopt;
 }
@@ -121,33 +148,48 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
 
+    const auto start = [&](World& world) {
+        if (!StartGame(world, options.level)) {
+            context.err << "lantaro play: level " << options.level << " cannot be read\n";
+            return false;
+        }
+        return true;
+    };
+    if (options.script) {
+        return RunPlayScript(*options.script,
+                             ScriptSetup{.scriptName = {},
+                                         .dataRoot = *data,
+                                         .seed = options.seed,
+                                         .level = options.level,
+                                         .clock = options.clock,
+                                         .saveDir = options.save,
+                                         .json = options.json,
+                                         .start = start},
+                             context.out, context.err);
+    }
+
     World world(WorldOptions{.seed = options.seed, .dataRoot = *data});
     world.log().SetSink([&](const LogLine& line) {
         if (line.level != LogLevel::Info) {
             context.err << LogLevelName(line.level) << ": " << line.text << "\n";
         }
     });
-    LevelManager* lm = nullptr;
-    const auto open = [&] {
-        lm = &BuildGameScene(world);
-        GamePlayerPrefsData::Instance().SetOpenLevel(options.level);
-        lm->SetGameStatus(GameState::PrepareGame);
-        if (!lm->levelLoaded) {
-            context.err << "lantaro play: level " << options.level << " cannot be read\n";
-        }
-        return lm->levelLoaded;
-    };
+    if (options.clock) {
+        world.deviceClock().Set(*options.clock);
+    }
+    ReportEngine(world);
+    const auto open = [&] { return start(world); };
 
     if (!options.headless) {
         if (!context.window) {
             context.err << "lantaro play: this build has no window; use --headless\n";
             return kExitFailure;
         }
-        world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
         if (!options.moves.empty()) {
-            world.scene()
-                .CreateObject("ScriptedPlayer")
-                .AddComponent<ScriptedPlayer>(options.moves);
+            // Made before the first scene, it plays on in whichever level is open.
+            GameObject& player = world.scene().CreateObject("ScriptedPlayer");
+            player.DontDestroyOnLoad();
+            player.AddComponent<ScriptedPlayer>(options.moves);
         }
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;
@@ -162,8 +204,17 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
     HeadlessRunner runner(world);
-    runner.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 10);
-
+    runner.RunUntil(
+        [&] {
+            const LevelManager* manager = LevelManager::THIS();
+            return !manager || manager->gameStatus() == GameState::Playing;
+        },
+        10);
+    const LevelManager* lm = LevelManager::THIS();
+    if (options.json || !lm) {
+        context.out << StateReport::Of(world).Produce().dump() << "\n";
+        return kExitOk;
+    }
     context.out << DescribeLevel(options.level, *lm) << "\n"
                 << BoardText(*lm) << "State: " << GameStateName(lm->gameStatus()) << "\n";
     return kExitOk;

@@ -19,7 +19,8 @@ World::World(WorldOptions options)
       camera_(screen_),
       audio_(std::make_unique<RecordingAudio>()),
       secureStore_(std::make_unique<MemoryPreferencesStore>()),
-      plainStore_(std::make_unique<MemoryPreferencesStore>()) {
+      plainStore_(std::make_unique<MemoryPreferencesStore>()),
+      scenes_(*this) {
     currentWorld = this;
     scene_ = std::make_unique<Scene>(*this);
 }
@@ -69,6 +70,7 @@ void World::Step(Micros delta) {
     }
     scheduler_.RunEndOfFrame();
     scene_->RunDestroys();
+    scenes_.ActivatePending();
 }
 
 }  // namespace lantaro
