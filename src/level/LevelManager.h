@@ -283,6 +283,9 @@ class LevelManager : public Component, public LevelDefinition {
     // turned tablet, a resized window), so the board always fits.
     void FitCameraToScreen();
     void RunEntryAction(GameState state);
+    // Leaving a level: its routines (cascade, bonus show, failure banner, time tick, flights)
+    // end with it, and the flags they would have cleared on their way out are cleared.
+    void StopLevelRoutines();
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
     void ReGenLevel();
