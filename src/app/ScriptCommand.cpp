@@ -13,6 +13,8 @@ namespace {
 // Game time one wait may take: a script runs many of them, but none needs more than an hour.
 constexpr double kMaxWaitSeconds = 3600;
 constexpr double kDefaultUntilSeconds = 60;
+// The longest the device clock may move on at once: a century, far from the clock's limits.
+constexpr std::int64_t kMaxClockJump = 100LL * 366 * 24 * 3600;
 
 using Kind = ScriptCommand::Kind;
 
@@ -100,14 +102,16 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             return std::nullopt;
         }
         case Kind::Clock: {
-            const std::string_view text = args.size() == 1 ? args[0] : "";
-            auto [end, fault] =
-                text.size() > 1
-                    ? std::from_chars(text.data() + 1, text.data() + text.size(), command.jump)
-                    : std::from_chars_result{text.data(), std::errc::invalid_argument};
-            if (text.empty() || text[0] != '+' || fault != std::errc() ||
-                end != text.data() + text.size()) {
-                return "needs +SECONDS, a whole number of seconds to move the device clock on";
+            const std::string_view text =
+                args.size() == 1 ? std::string_view(args[0]) : std::string_view();
+            const char* const last = text.data() + text.size();
+            const auto read = text.size() < 2 || text[0] != '+'
+                                  ? std::from_chars_result{last, std::errc::invalid_argument}
+                                  : std::from_chars(text.data() + 1, last, command.jump);
+            if (read.ec != std::errc() || read.ptr != last || command.jump < 0 ||
+                command.jump > kMaxClockJump) {
+                return "needs +SECONDS, a whole number of seconds up to a century to move the "
+                       "device clock on";
             }
             return std::nullopt;
         }

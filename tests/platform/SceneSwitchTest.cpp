@@ -24,9 +24,9 @@ class SceneSwitchTest : public ::testing::Test {
         trace.Take();
     }
 
+    Trace trace;  // before the world: the world's last hooks still record
     World world;
     HeadlessRunner runner{world};
-    Trace trace;
 };
 
 TEST_F(SceneSwitchTest, HeldLoadSwitchesAtTheEndOfTheFrameItIsAllowedOn) {
