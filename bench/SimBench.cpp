@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Simulation.h"
 #include "level/LevelManager.h"
 #include "platform/Random.h"
+#include "sim/Simulation.h"
 
 namespace lantaro {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <thread>
 
-#include "app/LevelPlay.h"
-#include "app/RunPool.h"
+#include "sim/LevelPlay.h"
+#include "sim/RunPool.h"
 
 namespace lantaro {
 namespace {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "level/LevelFileReader.h"
+#include "level/LevelPlayability.h"
 
 namespace {
 
@@ -25,11 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 __builtin_trap();
                                             }
                                         },
-                                        [] {}};
+                                        [] {},
+                                        [](const lantaro::LevelLineNote& warning) {
+                                            if (warning.line < 1 || warning.message.empty()) {
+                                                __builtin_trap();
+                                            }
+                                        }};
     // The second read is the next level reusing the first one's definition and cells.
     for (int level = 0; level < 2; ++level) {
         lantaro::ProcessGameDataFromString(text, definition, hooks);
         CheckGrid(definition);
+        // The check walks the whole grid; it must hold on whatever the reader kept.
+        lantaro::WhyUnplayable(definition);
     }
     return 0;
 }

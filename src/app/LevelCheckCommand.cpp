@@ -9,6 +9,7 @@
 #include "app/LevelFileList.h"
 #include "app/LevelJson.h"
 #include "level/LevelFileReader.h"
+#include "level/LevelPlayability.h"
 #include "platform/Resources.h"
 
 namespace lantaro {
@@ -16,18 +17,22 @@ namespace lantaro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lantaro level check [--json] PATH...\n"
+    "Usage: lantaro level check [--json] [--strict] PATH...\n"
     "\n"
     "Reads each level file as the first level of a new game and reports the line that stops\n"
     "it. A directory stands for every .txt file directly in it, in level number order.\n"
+    "Cells that read but most likely mean something else (digits naming no kind, tabs,\n"
+    "more than two digits) are warned about, with their line.\n"
     "\n"
     "Options:\n"
-    "  --json   print what each good file sets, one JSON object per line\n"
-    "  --help   show this text\n";
+    "  --json     print what each good file sets, one JSON object per line\n"
+    "  --strict   count warnings as faults\n"
+    "  --help     show this text\n";
 
 class LevelChecker {
   public:
-    LevelChecker(const CommandContext& context, bool json) : context_(context), json_(json) {}
+    LevelChecker(const CommandContext& context, bool json, bool strict)
+        : context_(context), json_(json), strict_(strict) {}
 
     void CheckPath(const std::filesystem::path& path) {
         std::error_code error;
@@ -55,8 +60,18 @@ class LevelChecker {
             return;
         }
         LevelDefinition definition;
-        if (const auto error = ProcessGameDataFromString(*text, definition)) {
-            Fail(file, "line " + std::to_string(error->line) + ": " + error->message);
+        LevelReadHooks hooks;
+        hooks.onWarning = [&](const LevelLineNote& warning) {
+            context_.err << file.string() << ": " << (strict_ ? "" : "warning: ")
+                         << DescribeNote(warning) << '\n';
+            allRead_ = allRead_ && !strict_;
+        };
+        if (const auto error = ProcessGameDataFromString(*text, definition, hooks)) {
+            Fail(file, DescribeNote(*error));
+            return;
+        }
+        if (const std::optional<std::string> why = WhyUnplayable(definition)) {
+            Fail(file, "cannot be played: " + *why);
             return;
         }
         if (json_) {
@@ -74,6 +89,7 @@ class LevelChecker {
 
     const CommandContext& context_;
     bool json_;
+    bool strict_;
     bool allRead_ = true;
 };
 
@@ -81,6 +97,7 @@ class LevelChecker {
 
 int RunLevelCheck(const CommandContext& context) {
     bool json = false;
+    bool strict = false;
     std::vector<std::filesystem::path> paths;
     for (const std::string& arg : context.args) {
         if (arg == "--help") {
@@ -89,6 +106,8 @@ int RunLevelCheck(const CommandContext& context) {
         }
         if (arg == "--json") {
             json = true;
+        } else if (arg == "--strict") {
+            strict = true;
         } else if (arg.starts_with('-')) {
             context.err << "lantaro level check: unknown option '" << arg << "'\n" << kUsage;
             return kExitUsage;
@@ -100,7 +119,7 @@ int RunLevelCheck(const CommandContext& context) {
         context.err << "lantaro level check: no level file or directory given\n" << kUsage;
         return kExitUsage;
     }
-    LevelChecker checker(context, json);
+    LevelChecker checker(context, json, strict);
     for (const auto& path : paths) {
         checker.CheckPath(path);
     }

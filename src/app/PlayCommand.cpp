@@ -8,8 +8,6 @@
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
 #include "app/PlayScript.h"
-#include "app/ScriptedPlayer.h"
-#include "app/SimMove.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
@@ -19,6 +17,8 @@
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "scenes/GameStart.h"
+#include "sim/ScriptedPlayer.h"
+#include "sim/SimMove.h"
 
 namespace lantaro {
 

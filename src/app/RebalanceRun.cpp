@@ -4,10 +4,10 @@
 #include <iomanip>
 #include <ostream>
 
-#include "app/BalanceTargets.h"
-#include "app/ManyLevels.h"
-#include "app/Rebalance.h"
-#include "app/SimReport.h"
+#include "sim/BalanceTargets.h"
+#include "sim/ManyLevels.h"
+#include "sim/Rebalance.h"
+#include "sim/SimReport.h"
 
 namespace lantaro {
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "app/BalanceReport.h"
-#include "app/ManyLevels.h"
+#include "sim/BalanceReport.h"
+#include "sim/ManyLevels.h"
 
 namespace lantaro {
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/SimMove.h"
 #include "level/GameState.h"
+#include "sim/SimMove.h"
 
 namespace lantaro {
 

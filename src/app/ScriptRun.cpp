@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "app/ScriptedDrag.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
@@ -12,6 +11,7 @@
 #include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "sim/ScriptedDrag.h"
 
 namespace lantaro {
 

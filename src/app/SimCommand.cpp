@@ -3,17 +3,17 @@
 #include <optional>
 #include <ostream>
 
-#include "app/LevelPlay.h"
-#include "app/ManyLevels.h"
 #include "app/RebalanceRun.h"
 #include "app/ReportRun.h"
-#include "app/RunPool.h"
 #include "app/SimLevels.h"
 #include "app/SimOptions.h"
-#include "app/SimReport.h"
-#include "app/Simulation.h"
 #include "match/PiecesText.h"
 #include "platform/Resources.h"
+#include "sim/LevelPlay.h"
+#include "sim/ManyLevels.h"
+#include "sim/RunPool.h"
+#include "sim/SimReport.h"
+#include "sim/Simulation.h"
 
 namespace lantaro {
 

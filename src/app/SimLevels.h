@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelPlay.h"
 #include "app/SimOptions.h"
+#include "sim/LevelPlay.h"
 
 namespace lantaro {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Bot.h"
+#include "sim/Bot.h"
 
 namespace lantaro {
 

@@ -58,41 +58,34 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
     square->col = col;
     square->type = SquareTypes::EMPTY;
 
-    switch (Cell(col, row).block) {
-        case SquareTypes::NONE:
-            if (sprite) {
-                sprite->visible = false;
-            }
-            square->type = SquareTypes::NONE;
-            return;
-        case SquareTypes::EMPTY:
-            break;
-        case SquareTypes::BLOCK:
-            square->block.push_back(
-                Instantiate(world().scene(), blockTemplate, &object, {0, 0, -0.01f}).handle());
-            square->type = SquareTypes::BLOCK;
-            break;
-        case SquareTypes::DOUBLEBLOCK: {
-            square->block.push_back(
-                Instantiate(world().scene(), blockTemplate, &object, {0, 0, -0.01f}).handle());
-            GameObject& second =
-                Instantiate(world().scene(), blockTemplate, &object, {0, 0, -0.01f});
-            if (auto* secondSprite = second.GetComponent<SpriteRenderer>()) {
-                secondSprite->sprite = doubleBlock;
-                secondSprite->sortingOrder = 1;
-            }
-            square->block.push_back(second.handle());
-            square->type = SquareTypes::BLOCK;
-            break;
+    const SquareRule* rule = FindSquareRule(Cell(col, row).block);
+    if (!rule || rule->asFirstDigit == FirstDigit::Ignored) {
+        return;
+    }
+    if (rule->asFirstDigit == FirstDigit::Hole) {
+        if (sprite) {
+            sprite->visible = false;
         }
-        default:
-            return;
+        square->type = SquareTypes::NONE;
+        return;
+    }
+    for (int layer = 0; layer < rule->blockLayers; ++layer) {
+        GameObject& added = Instantiate(world().scene(), blockTemplate, &object, {0, 0, -0.01f});
+        if (auto* layerSprite = added.GetComponent<SpriteRenderer>(); layerSprite && layer > 0) {
+            layerSprite->sprite = doubleBlock;
+            layerSprite->sortingOrder = 1;
+        }
+        square->block.push_back(added.handle());
+        square->type = SquareTypes::BLOCK;
     }
     CreateObstacles(col, row, object, SquareTypes::NONE);
 }
 
 void LevelManager::CreateObstacles(int col, int row, GameObject& object, SquareTypes type) {
     const SquareTypes kind = type != SquareTypes::NONE ? type : Cell(col, row).obstacle;
+    if (!PlacesObstacle(kind)) {
+        return;
+    }
     const Template* layerTemplate = nullptr;
     bool ownOrder = false;
     switch (kind) {
@@ -119,7 +112,8 @@ void LevelManager::CreateObstacles(int col, int row, GameObject& object, SquareT
     }
     square->block.push_back(layer.handle());
     square->type = kind;
-    if (kind == SquareTypes::THRIVING) {
+    // A block that takes no piece cannot keep the one standing there.
+    if (!RuleOf(kind).canGoInto) {
         if (Item* piece = square->item.get()) {
             world().scene().Destroy(piece->gameObject());
         }

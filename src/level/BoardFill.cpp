@@ -93,7 +93,8 @@ void LevelManager::DestroyItems(bool withoutEffects) {
 
 std::vector<Item*> LevelManager::GetIngredients(int i) const {
     std::vector<Item*> found;
-    const int color = static_cast<int>(ingrTarget[static_cast<std::size_t>(i)]) + 1000;
+    const int color =
+        static_cast<int>(ingrTarget[static_cast<std::size_t>(i)]) + kIngredientColorBase;
     for (GameObject* object : world().scene().FindGameObjectsWithTag("Item")) {
         Item* piece = object->GetComponent<Item>();
         if (piece && piece->currentType == ItemsTypes::INGREDIENT && piece->color == color) {

@@ -53,7 +53,7 @@ void LevelManager::CheckCollectedTarget(GameObject& destroyed) {
                                    kCollectedScale),
                     i);
             } else if (piece->currentType == ItemsTypes::INGREDIENT &&
-                       piece->color == static_cast<int>(ingrTarget[slot]) + 1000) {
+                       piece->color == static_cast<int>(ingrTarget[slot]) + kIngredientColorBase) {
                 const auto& children = destroyed.children();
                 const std::string picture =
                     children.empty() ? std::string() : PictureOf(*children.front());

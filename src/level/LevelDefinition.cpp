@@ -1,15 +1,13 @@
 #include "level/LevelDefinition.h"
 
+#include "level/SquareRules.h"
+
 namespace lantaro {
 
 int CountBlockGoal(const LevelDefinition& definition) {
     int blocks = 0;
     for (const SquareBlocks& cell : definition.levelSquaresFile) {
-        if (cell.block == SquareTypes::BLOCK) {
-            blocks += 1;
-        } else if (cell.block == SquareTypes::DOUBLEBLOCK) {
-            blocks += 2;
-        }
+        blocks += BlockLayersOf(cell);
     }
     return blocks;
 }

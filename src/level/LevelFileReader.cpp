@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/LevelLineValues.h"
+#include "level/SquareRules.h"
 
 namespace lantaro {
 
@@ -32,13 +33,49 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
+std::string DigitName(char digit) {
+    const SquareRule* rule = FindSquareRule(static_cast<SquareTypes>(digit - '0'));
+    return std::string(1, digit) + (rule ? std::string(" (") + rule->name + ")" : "");
+}
+
+// What a cell most likely did not mean, or empty. `cell` is the token without a Windows line
+// end; only its first two characters are read.
+std::string CellWarning(std::string_view cell) {
+    const std::string quoted = "cell " + Quoted(cell);
+    if (cell.find('\t') != std::string_view::npos) {
+        return quoted + " holds a tab, which does not part cells: read as one cell " +
+               Quoted(cell.substr(0, 2));
+    }
+    if (cell.size() > 2) {
+        return quoted + " has more than two digits: read as " + Quoted(cell.substr(0, 2));
+    }
+    const SquareRule* first = FindSquareRule(static_cast<SquareTypes>(cell[0] - '0'));
+    const SquareRule* second = FindSquareRule(static_cast<SquareTypes>(cell[1] - '0'));
+    if (!first || first->asFirstDigit == FirstDigit::Ignored) {
+        return quoted + ": " + DigitName(cell[0]) +
+               " is no square kind, so it is read as a plain square without obstacle";
+    }
+    if (second && second->asSecondDigit == SecondDigit::NoObstacle) {
+        return {};
+    }
+    if (first->asFirstDigit == FirstDigit::Hole) {
+        return quoted + ": a hole takes no obstacle, so " + DigitName(cell[1]) + " is not used";
+    }
+    if (!second || second->asSecondDigit == SecondDigit::Ignored) {
+        return quoted + ": " + DigitName(cell[1]) +
+               " is no obstacle kind, so the square has no obstacle";
+    }
+    return {};
+}
+
 class LevelLineReader {
   public:
     LevelLineReader(LevelDefinition& definition, const LevelReadHooks& hooks)
         : definition_(definition), hooks_(hooks) {}
 
-    // Returns the fault of the line, empty when it read.
+    // Returns the fault of the line, empty when it read; its warnings are then in warnings().
     std::string Read(std::string_view line) {
+        warnings_.clear();
         // A line starting "SIZE" without the space falls through to a grid row.
         if (line.starts_with("MODE")) {
             return ReadMode(line);
@@ -64,7 +101,21 @@ class LevelLineReader {
         return ReadGridRow(line);
     }
 
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
   private:
+    // The line's message when value `index` lies outside [low, high]; `what` names it.
+    static std::string Range(const LineValues& values, std::string_view line, std::size_t index,
+                             std::string_view what, int low, int high) {
+        const int value = values.numbers[index];
+        if (value >= low && value <= high) {
+            return {};
+        }
+        return Quoted(TrimWhiteSpace(line)) + ": " + std::string(what) + " " +
+               std::to_string(value) + " is not " + std::to_string(low) + " to " +
+               std::to_string(high);
+    }
+
     // The line's message when a value did not read or fewer than `needed` did; `what` names
     // the values for the designer, e.g. "two values (columns/rows)".
     static std::string Check(const LineValues& values, std::string_view line, std::size_t needed,
@@ -81,6 +132,9 @@ class LevelLineReader {
     std::string ReadMode(std::string_view line) {
         const LineValues values = ReadSingleValue(line, "MODE");
         std::string fault = Check(values, line, 1, "a value (the goal kind)");
+        if (fault.empty()) {
+            fault = Range(values, line, 0, "the goal kind", 0, static_cast<int>(Target::BLOCKS));
+        }
         if (fault.empty()) {
             definition_.target = static_cast<Target>(values.numbers[0]);
         }
@@ -110,6 +164,12 @@ class LevelLineReader {
         const LineValues values = ReadValueList(line, "LIMIT");
         std::string fault = Check(values, line, 2, "two values (kind/amount)");
         if (fault.empty()) {
+            fault = Range(values, line, 0, "the limit kind", 0, static_cast<int>(LIMIT::TIME));
+        }
+        if (fault.empty()) {
+            fault = Range(values, line, 1, "the amount", 1, kMaxLimit);
+        }
+        if (fault.empty()) {
             definition_.limitType = static_cast<LIMIT>(values.numbers[0]);
             definition_.limit = values.numbers[1];
             if (hooks_.onLimit) {
@@ -123,6 +183,9 @@ class LevelLineReader {
         const LineValues values = ReadSingleValue(line, "COLOR LIMIT");
         std::string fault = Check(values, line, 1, "a value (the number of colours)");
         if (fault.empty()) {
+            fault = Range(values, line, 0, "the number of colours", kMinPieceColors, kPieceColors);
+        }
+        if (fault.empty()) {
             definition_.colorLimit = values.numbers[0];
         }
         return fault;
@@ -131,6 +194,9 @@ class LevelLineReader {
     std::string ReadStars(std::string_view line) {
         const LineValues values = ReadValueList(line, "STARS");
         std::string fault = Check(values, line, 3, "three values (star1/star2/star3)");
+        for (std::size_t star = 0; star < 3 && fault.empty(); ++star) {
+            fault = Range(values, line, star, "the score", 0, kMaxStarScore);
+        }
         if (fault.empty()) {
             definition_.star1 = values.numbers[0];
             definition_.star2 = values.numbers[1];
@@ -161,6 +227,9 @@ class LevelLineReader {
     std::string ReadCollectCount(std::string_view line) {
         const LineValues values = ReadValueList(line, "COLLECT COUNT");
         std::string fault = CheckCollect(values, line);
+        for (std::size_t j = 0; j < values.numbers.size() && fault.empty(); ++j) {
+            fault = Range(values, line, j, "the count", 0, kMaxCollectCount);
+        }
         if (fault.empty()) {
             FillSlots(values, definition_.ingrCountTarget);
         }
@@ -175,9 +244,20 @@ class LevelLineReader {
         if (!fault.empty()) {
             return fault;
         }
-        if (definition_.target == Target::COLLECT) {
+        const bool colours = definition_.target == Target::COLLECT;
+        if (!colours && definition_.target != Target::INGREDIENT) {
+            return {};
+        }
+        const int most = colours ? kPieceColors : static_cast<int>(Ingredients::Ingredient2);
+        for (std::size_t j = 0; j < values.numbers.size(); ++j) {
+            fault = Range(values, line, j, colours ? "the colour" : "the ingredient", 0, most);
+            if (!fault.empty()) {
+                return fault;
+            }
+        }
+        if (colours) {
             FillSlots(values, definition_.collectItems);
-        } else if (definition_.target == Target::INGREDIENT) {
+        } else {
             FillSlots(values, definition_.ingrTarget);
         }
         return {};
@@ -187,6 +267,7 @@ class LevelLineReader {
     std::string ReadGridRow(std::string_view line) {
         const std::int64_t row = gridRow_++;
         std::vector<std::pair<std::size_t, SquareBlocks>> cells;
+        std::vector<std::string> warnings;
         std::int64_t col = 0;
         std::size_t start = 0;
         while (start < line.size()) {
@@ -215,6 +296,11 @@ class LevelLineReader {
             if (token.size() < 2 || !IsDecimalDigit(token[0]) || !IsDecimalDigit(token[1])) {
                 return "cell " + Quoted(token) + " is not two digits";
             }
+            const std::string_view cell =
+                token.ends_with('\r') ? token.substr(0, token.size() - 1) : token;
+            if (std::string warning = CellWarning(cell); !warning.empty()) {
+                warnings.push_back(std::move(warning));
+            }
             cells.emplace_back(static_cast<std::size_t>(index),
                                SquareBlocks{static_cast<SquareTypes>(token[0] - '0'),
                                             static_cast<SquareTypes>(token[1] - '0')});
@@ -222,15 +308,21 @@ class LevelLineReader {
         for (const auto& [index, cell] : cells) {
             definition_.levelSquaresFile[index] = cell;
         }
+        warnings_ = std::move(warnings);
         return {};
     }
 
     LevelDefinition& definition_;
     const LevelReadHooks& hooks_;
     std::int64_t gridRow_ = 0;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace
+
+std::string DescribeNote(const LevelLineNote& note) {
+    return note.line > 0 ? "line " + std::to_string(note.line) + ": " + note.message : note.message;
+}
 
 std::optional<LevelReadError> ProcessGameDataFromString(std::string_view text,
                                                         LevelDefinition& definition,
@@ -247,6 +339,11 @@ std::optional<LevelReadError> ProcessGameDataFromString(std::string_view text,
         }
         if (std::string fault = reader.Read(line); !fault.empty()) {
             return LevelReadError{lineNumber, std::move(fault)};
+        }
+        if (hooks.onWarning) {
+            for (const std::string& warning : reader.warnings()) {
+                hooks.onWarning(LevelLineNote{lineNumber, warning});
+            }
         }
     }
     return std::nullopt;

@@ -44,7 +44,7 @@ void LevelManager::Update() {
             return;
         }
         const Square* square = piece->square.get();
-        if (square && square->type == SquareTypes::WIREBLOCK) {
+        if (square && !square->IsSwappable()) {
             return;
         }
         piece->SetDragThis(true);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "level/LevelManager.h"
+#include "level/LevelPlayability.h"
 #include "level/ProgressBarScript.h"
 #include "level/Square.h"
 #include "map/MapCamera.h"
@@ -67,10 +68,8 @@ void LevelManager::PrepareGame() {
 
 void LevelManager::CountBlockTargets() {
     for (const SquareBlocks& cell : levelSquaresFile) {
-        if (cell.block == SquareTypes::BLOCK) {
-            SetTargetBlocks(targetBlocks + 1);
-        } else if (cell.block == SquareTypes::DOUBLEBLOCK) {
-            SetTargetBlocks(targetBlocks + 2);
+        if (const int layers = BlockLayersOf(cell); layers > 0) {
+            SetTargetBlocks(targetBlocks + layers);
         }
     }
 }
@@ -143,21 +142,26 @@ void LevelManager::LoadDataFromLocal(int currentLevel) {
     }
     ProcessGameDataFromString(*text);
     if (lastLoadError_) {
-        world().log().Error("Level \"" + path + "\" line " + std::to_string(lastLoadError_->line) +
-                            ": " + lastLoadError_->message);
+        world().log().Error("Level \"" + path +
+                            "\" cannot be opened: " + DescribeNote(*lastLoadError_));
     }
 }
 
 void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
     levelLoaded = false;
     LevelReadHooks hooks;
-    hooks.onLimit = [this](int amount) { LimitChangeEvent().Raise(amount); };
+    hooks.onLimit = [](int amount) { LimitChangeEvent().Raise(amount); };
     hooks.onStars = [] {
         if (ProgressBarScript* bar = ProgressBarScript::Instance()) {
             bar->InitBar();
         }
     };
     lastLoadError_ = lantaro::ProcessGameDataFromString(mapText, *this, hooks);
+    if (!lastLoadError_) {
+        if (std::optional<std::string> why = WhyUnbuildable(*this)) {
+            lastLoadError_ = LevelReadError{0, std::move(*why)};
+        }
+    }
     if (squaresArray.size() != levelSquaresFile.size()) {
         squaresArray.assign(levelSquaresFile.size(), {});
     }

@@ -10,6 +10,11 @@ namespace lantaro {
 
 namespace {
 
+// With few colours each special set off in the bonus show cascades into more new ones than it
+// used up, so the show would never end; it stops after this many. Boards of five or six colours
+// end their shows after a dozen at most.
+constexpr std::size_t kMostBonusBlasts = 40;
+
 GameObject* CanvasChild(const Handle<GameObject>& canvas, std::string_view name) {
     GameObject* c = canvas.get();
     return c ? c->Find(name) : nullptr;
@@ -176,7 +181,7 @@ Routine LevelManager::PreWinAnimationsCor() {
 
     // Then every special piece is set off, each with its cascade.
     std::vector<Handle<Item>> tried;
-    for (;;) {
+    while (tried.size() < kMostBonusBlasts) {
         if (GameStatus == GameState::Win) {
             break;
         }

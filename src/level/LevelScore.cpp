@@ -27,7 +27,7 @@ void LevelManager::PopupScore(int value, Vec3 position, int color) {
     label.transform().localScale = {kLabelScale, kLabelScale, kLabelScale};
     if (auto* text = label.GetComponent<TextLabel>()) {
         text->text = std::to_string(value);
-        // Ingredients (1000 and above) and colourless scores keep the template's colours.
+        // Ingredients, bombs and colourless scores keep the template's colours.
         const auto index = static_cast<std::size_t>(color);
         if (color >= 0 && index < scoresColors.size()) {
             text->color = scoresColors[index];

@@ -39,16 +39,10 @@ std::vector<Square*> Square::GetAllNeghbors() const {
     return neighbors;
 }
 
-bool Square::CanGoInto() const {
-    return type != SquareTypes::NONE && type != SquareTypes::SOLIDBLOCK &&
-           type != SquareTypes::UNDESTROYABLE && type != SquareTypes::THRIVING;
-}
-
 bool Square::IsHaveSolidAbove() const {
     for (int r = row; r >= 0; --r) {
         const Square* s = manager().GetSquare(col, r);
-        if (s && (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::UNDESTROYABLE ||
-                  s->type == SquareTypes::THRIVING)) {
+        if (s && RuleOf(s->type).fillsSquare) {
             return true;
         }
     }
@@ -98,13 +92,12 @@ Item* Square::GenItem(bool falling) {
 }
 
 void Square::DestroyBlock() {
-    if (type == SquareTypes::UNDESTROYABLE) {
+    if (!RuleOf(type).destroyable) {
         return;
     }
-    if (type != SquareTypes::SOLIDBLOCK && type != SquareTypes::THRIVING) {
+    if (!IsHaveDestroybleObstacle()) {
         for (Square* neighbor : GetAllNeghbors()) {
-            if (neighbor->type == SquareTypes::SOLIDBLOCK ||
-                neighbor->type == SquareTypes::THRIVING) {
+            if (neighbor->IsHaveDestroybleObstacle()) {
                 neighbor->DestroyBlock();
             }
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "level/SquareRules.h"
 #include "level/SquareTypes.h"
 #include "match/FindSeparating.h"
 #include "platform/Component.h"
@@ -33,12 +34,12 @@ class Square : public Component {
     std::vector<Square*> GetAllNeghbors() const;
 
     bool IsNone() const { return type == SquareTypes::NONE; }
-    bool CanGoInto() const;
-    bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
+    bool CanGoInto() const { return RuleOf(type).canGoInto; }
+    bool CanGoOut() const { return RuleOf(type).canGoOut; }
+    // Whether its piece may be dragged and swapped.
+    bool IsSwappable() const { return RuleOf(type).swappable; }
     // The obstacles a striped piece breaks in its line.
-    bool IsHaveDestroybleObstacle() const {
-        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING;
-    }
+    bool IsHaveDestroybleObstacle() const { return RuleOf(type).brokenFromBeside; }
     // Whether this square or one above it in its column is filled by a block pieces cannot
     // pass; new pieces are not dropped in from the top there.
     bool IsHaveSolidAbove() const;

@@ -41,9 +41,9 @@ constexpr EndPattern kEndPatterns[] = {
     {1, 2, 0, 0, -1, 0, 1, 0, 2, 0, kDown},    {2, 1, 0, 0, 1, 0, -1, 0, -2, 0, kUp},
 };
 
-bool OnWire(const Item& piece) {
+bool HeldInPlace(const Item& piece) {
     const Square* square = piece.square.get();
-    return square && square->type == SquareTypes::WIREBLOCK;
+    return square && !square->IsSwappable();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void AI::CheckSquare(Square* square, int color, bool moveThis) {
         return;
     }
     Item* piece = square->item.get();
-    if (piece && piece->color == color && (!moveThis || square->type != SquareTypes::WIREBLOCK)) {
+    if (piece && piece->color == color && (!moveThis || square->IsSwappable())) {
         nextMoveItems.push_back(piece->handle());
     }
 }
@@ -129,7 +129,7 @@ bool AI::FindMove() {
         for (int c = 0; c < manager->maxCols; ++c) {
             for (int r = 0; r < manager->maxRows; ++r) {
                 const Square* target = GetSquare(r, c);
-                if (!target || target->type == SquareTypes::WIREBLOCK || !target->item) {
+                if (!target || !target->IsSwappable() || !target->item) {
                     continue;
                 }
                 if (TryEndPatterns(h, r, c) || TrySidePattern(h, r, c)) {
@@ -182,18 +182,18 @@ bool AI::TrySidePattern(int color, int r, int c) {
         CheckSquare(GetSquare(r, c + 1), color, false);
     }
     const std::size_t horizontal = nextMoveItems.size() - vertical;
-    const bool open = target->CanGoInto() && target->type != SquareTypes::WIREBLOCK;
+    const bool open = target->CanGoInto() && target->IsSwappable();
     if (nextMoveItems.size() == 3 && open) {
         Item* first = nextMoveItems[0].get();
         Item* side = nextMoveItems[2].get();
-        if (vertical == 2 && horizontal == 1 && !OnWire(*side)) {
+        if (vertical == 2 && horizontal == 1 && !HeldInPlace(*side)) {
             tipItem = nextMoveItems[2];
             vDirection =
                 side->transform().position().x <= first->transform().position().x ? kRight : kLeft;
             combineType = CombineType::VShape;
             return true;
         }
-        if (vertical == 1 && horizontal == 2 && !OnWire(*first)) {
+        if (vertical == 1 && horizontal == 2 && !HeldInPlace(*first)) {
             tipItem = nextMoveItems[0];
             const Square* from = first->square.get();
             vDirection = from && from->row < r ? kDown : kUp;

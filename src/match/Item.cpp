@@ -17,9 +17,6 @@ namespace lantaro {
 
 namespace {
 
-constexpr int kBombColor = 555;
-constexpr int kIngredientColorBase = 1000;
-
 bool IsSpecialKind(ItemsTypes kind) {
     return kind == ItemsTypes::VERTICAL_STRIPPED || kind == ItemsTypes::HORIZONTAL_STRIPPED ||
            kind == ItemsTypes::PACKAGE;

@@ -44,7 +44,7 @@ class Item : public Component {
     bool falling = false;
     ItemsTypes nextType = ItemsTypes::NONE;
     ItemsTypes currentType = ItemsTypes::NONE;
-    int color = -1;  // -1 until chosen; 555 for colour bombs; 1000 + kind for ingredients
+    int color = -1;  // -1 until chosen; kBombColor, or kIngredientColorBase + kind
     bool destroying = false;
     bool appeared = false;
     bool animationFinished = false;

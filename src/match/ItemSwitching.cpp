@@ -63,7 +63,7 @@ void Item::SwitchDirection(Vec3 delta) {
         switchItem = target->item;
     }
     const Item* other = switchItem.get();
-    if (other && other->square && other->square->type != SquareTypes::WIREBLOCK) {
+    if (other && other->square && other->square->IsSwappable()) {
         StartRoutine(Switching());
     } else {
         ResetDrag();

@@ -14,4 +14,8 @@ enum class ItemsTypes : std::int32_t {
     INGREDIENT = 5,
 };
 
+// The colour number of a colour bomb, and of ingredient kind k: kIngredientColorBase + k.
+inline constexpr int kBombColor = 555;
+inline constexpr int kIngredientColorBase = 1000;
+
 }  // namespace lantaro

@@ -12,9 +12,6 @@ namespace lantaro {
 
 namespace {
 
-constexpr int kBombColor = 555;
-constexpr int kIngredientColorBase = 1000;
-
 std::optional<PieceCell> ReadToken(std::string_view token) {
     if (token == ".") {
         return PieceCell{};

@@ -18,7 +18,7 @@ TEST(LevelCheckBinaryTest, ExitCodesReachTheShell) {
         const char* args;
         int exitCode;
     } cases[] = {
-        {"level check --strict '" LANTARO_FIXTURES "/levels/holes.txt'", 2},
+        {"level check --lenient '" LANTARO_FIXTURES "/levels/holes.txt'", 2},
         {"level check '" LANTARO_FIXTURES "/levels/bad_cell.txt'", 1},
         {"level check '" LANTARO_FIXTURES "/levels/holes.txt'", 0},
     };

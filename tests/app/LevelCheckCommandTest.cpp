@@ -48,13 +48,18 @@ void PrintTo(const ExitCase& c, std::ostream* os) {
 const ExitCase kExitCases[] = {
     {"NoPaths", {}, kExitUsage, UsageOn::Err},
     {"OnlyJson", {"--json"}, kExitUsage, UsageOn::Err},
-    {"UnknownFlagBeforeGoodFile", {"--strict", Level("holes.txt")}, kExitUsage, UsageOn::Err},
+    {"UnknownFlagBeforeGoodFile", {"--lenient", Level("holes.txt")}, kExitUsage, UsageOn::Err},
     {"LoneDash", {Level("holes.txt"), "-"}, kExitUsage, UsageOn::Err},
     {"Help", {"--help"}, kExitOk, UsageOn::Out},
     {"GoodFiles", {Level("holes.txt"), Level("blocks_9x9_crlf.txt")}, kExitOk, UsageOn::None},
     {"GoodDirectory", {Level("pack")}, kExitOk, UsageOn::None},
     {"BadFile", {Level("holes.txt"), Level("bad_cell.txt")}, kExitFailure, UsageOn::None},
     {"MissingFile", {Level("no_such_level.txt")}, kExitFailure, UsageOn::None},
+    {"WarningsOnly", {Level("odd_cells.txt"), Level("holes.txt")}, kExitOk, UsageOn::None},
+    {"StrictWarnings",
+     {Level("holes.txt"), "--strict", Level("odd_cells.txt")},
+     kExitFailure,
+     UsageOn::None},
 };
 
 class LevelCheckExitTest : public testing::TestWithParam<ExitCase> {};
@@ -75,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(LevelCheck, LevelCheckExitTest, testing::ValuesIn(kExit
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LevelCheckTest, OneStderrLinePerBadFileNamingIt) {
-    const CheckRun run = RunCheck({Level("bad_cell.txt"), Level("holes.txt"),
-                                   Level("no_such_level.txt"), Level("crlf_blank_line.txt")});
+    const CheckRun run =
+        RunCheck({Level("bad_cell.txt"), Level("holes.txt"), Level("no_such_level.txt"),
+                  Level("crlf_blank_line.txt"), Level("one_square.txt")});
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Lines(run.err),
@@ -86,7 +92,35 @@ TEST(LevelCheckTest, OneStderrLinePerBadFileNamingIt) {
                   Level("crlf_blank_line.txt") +
                       ": line 3: \"\\r\" stands where a cell should be (a blank line or a space "
                       "before a Windows line end)",
+                  Level("one_square.txt") +
+                      ": cannot be played: no swap on this board could ever make a line of "
+                      "three (too few squares hold pieces that can move)",
               }));
+}
+
+TEST(LevelCheckTest, WarningsNameFileAndLineAndStrictMakesThemFaults) {
+    const std::string file = Level("odd_cells.txt");
+    const std::vector<std::string> warnings = {
+        ": line 6: cell \"91\": 9 is no square kind, so it is read as a plain square without "
+        "obstacle",
+        ": line 7: cell \"18\": 8 is no obstacle kind, so the square has no obstacle",
+        ": line 8: cell \"11\\t11\" holds a tab, which does not part cells: read as one cell "
+        "\"11\"",
+    };
+    for (const bool strict : {false, true}) {
+        std::vector<std::string> args = {file, "--json"};
+        if (strict) {
+            args.push_back("--strict");
+        }
+        const CheckRun run = RunCheck(args);
+        std::vector<std::string> expected;
+        for (const std::string& warning : warnings) {
+            expected.push_back(file + ": " + (strict ? "" : "warning: ") + warning.substr(2));
+        }
+        EXPECT_EQ(Lines(run.err), expected) << "strict " << strict;
+        EXPECT_EQ(run.exitCode, strict ? kExitFailure : kExitOk);
+        EXPECT_EQ(Lines(run.out).size(), 1u);  // the file still reads
+    }
 }
 
 TEST(LevelCheckTest, JsonDescribesTheLevel) {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptedPlayer.h"
-#include "app/SimMove.h"
 #include "art/Palette.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -20,6 +18,8 @@
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelRoundTrip.h"
+#include "sim/ScriptedPlayer.h"
+#include "sim/SimMove.h"
 
 namespace lantaro {
 namespace {

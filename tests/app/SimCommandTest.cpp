@@ -46,6 +46,10 @@ TEST(SimCommand, JsonReportsEveryMoveAndTheEndState) {
     EXPECT_EQ(report["squares"],
               nlohmann::json::array({"1 1 1 1", "1 1 1 1", "1 1 1 1", "1 1 1 1"}));
     EXPECT_GE(score, 3 * 10 + 100);
+    // The sounds tell what went off: one block broken, no special made; no win, nothing left.
+    EXPECT_EQ(report["sounds"]["BlockDestroy"], 1);
+    EXPECT_FALSE(report["sounds"].contains("BoosterAppear"));
+    EXPECT_TRUE(report["leftAtWin"].is_null());
 }
 
 TEST(SimCommand, ThePiecesFileIsTheStartingBoard) {

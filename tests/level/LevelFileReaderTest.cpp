@@ -84,6 +84,24 @@ const ErrorCase kErrorCases[] = {
      R"(cell "11" is past the last cell of the 2x1 grid)"},
     {"RowBelowLastRow", "SIZE 2/2\n11 11\n11 11\n11\n", 4,
      R"(cell "11" is past the last cell of the 2x2 grid)"},
+    // Numbers the game cannot use stop reading where they stand.
+    {"UnknownGoal", "MODE 4\n", 1, R"("MODE 4": the goal kind 4 is not 0 to 3)"},
+    {"UnknownLimitKind", "LIMIT 2/10\n", 1, R"("LIMIT 2/10": the limit kind 2 is not 0 to 1)"},
+    {"NoMoves", "LIMIT 0/0\n", 1, R"("LIMIT 0/0": the amount 0 is not 1 to 9999)"},
+    {"TimeFarBelowZero", "LIMIT 1/-2147483648\n", 1,
+     R"("LIMIT 1/-2147483648": the amount -2147483648 is not 1 to 9999)"},
+    {"OneColour", "COLOR LIMIT 1\n", 1,
+     R"("COLOR LIMIT 1": the number of colours 1 is not 2 to 6)"},
+    {"HugeColourCount", "COLOR LIMIT 2147483647\n", 1,
+     R"("COLOR LIMIT 2147483647": the number of colours 2147483647 is not 2 to 6)"},
+    {"StarScoreBeyondTheBar", "STARS 1/2/21000000\n", 1,
+     R"("STARS 1/2/21000000": the score 21000000 is not 0 to 10000000)"},
+    {"NegativeCount", "COLLECT COUNT 5/-1\n", 1,
+     R"("COLLECT COUNT 5/-1": the count -1 is not 0 to 9999)"},
+    {"UnknownColour", "MODE 1\nCOLLECT ITEMS 7\n", 2,
+     R"("COLLECT ITEMS 7": the colour 7 is not 0 to 6)"},
+    {"UnknownIngredient", "MODE 2\nCOLLECT ITEMS 1/3\n", 2,
+     R"("COLLECT ITEMS 1/3": the ingredient 3 is not 0 to 2)"},
     {"BlankWindowsLine", "SIZE 2/2\r\n\r\n11 11\r\n", 2,
      R"("\r" stands where a cell should be (a blank line or a space before a Windows line end))"},
     {"BlankWindowsLineInFile", ReadFixture("crlf_blank_line.txt"), 3,
@@ -126,11 +144,11 @@ const ReadCase kReadCases[] = {
          d.maxRows = 9;
          d.levelSquaresFile.assign(72, kEmpty);
      }},
-    {"SignsSpacesAndExtraValues", "STARS  +100 / 200 /-300/400 \n",
+    {"SignsSpacesAndExtraValues", "STARS  +100 / 200 /-0/400 \n",
      [](LevelDefinition& d) {
          d.star1 = 100;
          d.star2 = 200;
-         d.star3 = -300;
+         d.star3 = 0;
      }},
     {"EmptyPiecesSkipped", "LIMIT 1//90/\n",
      [](LevelDefinition& d) {
@@ -262,12 +280,50 @@ TEST(LevelFileTest, NextLevelWithoutSizeOrStarsBuildsOnThePreviousOne) {
     EXPECT_EQ(d, expected);
 }
 
+// Cells that read, as stored files rely on, but most likely mean something else.
+TEST(LevelFileTest, WarnsAboutCellsThatSayNothingOrLoseCharacters) {
+    const std::string text =
+        "SIZE 4/3\n"
+        "11 91 18 21\r\n"
+        "12 31 03 00\n"
+        "11\t21 123 54 13\n";
+    LevelDefinition d;
+    std::vector<LevelLineNote> warnings;
+    const LevelReadHooks hooks{{}, {}, [&](const LevelLineNote& w) { warnings.push_back(w); }};
+    ASSERT_FALSE(ProcessGameDataFromString(text, d, hooks).has_value());
+    const std::vector<std::pair<int, std::string>> expected = {
+        {2, R"(cell "91": 9 is no square kind, so it is read as a plain square without obstacle)"},
+        {2, R"(cell "18": 8 is no obstacle kind, so the square has no obstacle)"},
+        {3, R"(cell "12": 2 (block) is no obstacle kind, so the square has no obstacle)"},
+        {3, R"(cell "31": 3 (wire) is no square kind, so it is read as a plain square without )"
+            "obstacle"},
+        {3, R"(cell "03": a hole takes no obstacle, so 3 (wire) is not used)"},
+        {4, R"(cell "11\t21" holds a tab, which does not part cells: read as one cell "11")"},
+        {4, R"(cell "123" has more than two digits: read as "12")"},
+    };
+    std::vector<std::pair<int, std::string>> got;
+    for (const LevelLineNote& w : warnings) {
+        got.emplace_back(w.line, w.message);
+    }
+    EXPECT_EQ(got, expected);
+    // They still read as they always did.
+    EXPECT_EQ(d.levelSquaresFile[1], (SquareBlocks{SquareTypes{9}, SquareTypes::EMPTY}));
+    EXPECT_EQ(d.levelSquaresFile[8], (SquareBlocks{SquareTypes::EMPTY, SquareTypes::EMPTY}));
+    EXPECT_EQ(d.levelSquaresFile[9], (SquareBlocks{SquareTypes::EMPTY, SquareTypes::BLOCK}));
+
+    // A row that stops reading warns about none of its cells.
+    warnings.clear();
+    ASSERT_TRUE(ProcessGameDataFromString("SIZE 2/1\n91 1\n", d, hooks).has_value());
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST(LevelFileTest, HooksFollowLimitAndStarsLines) {
     LevelDefinition d;
     std::vector<int> limits;
     std::vector<int> topStarsSeen;
     const LevelReadHooks hooks{[&](int amount) { limits.push_back(amount); },
-                               [&] { topStarsSeen.push_back(d.star3); }};
+                               [&] { topStarsSeen.push_back(d.star3); },
+                               {}};
     const auto error =
         ProcessGameDataFromString("LIMIT 1/45\nSTARS 1/2/3\nLIMIT 0/20\nLIMIT 0/x\n", d, hooks);
     ASSERT_TRUE(error.has_value());

@@ -114,6 +114,10 @@ TEST_F(LevelFlowTest, UnreadableLevelStopsThePreparation) {
         {"Missing", false, ""},
         {"BadRow", true, "MODE 3\nSIZE 2/2\nLIMIT 0/20\n21 51\n2x 11\n"},
         {"BadSize", true, "MODE 3\nSIZE 0/9\n"},
+        // Levels that read but would crash or never end are refused as well.
+        {"Empty", true, ""},
+        {"NoSize", true, "MODE 3\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 1/2/3\n"},
+        {"NoColours", true, "MODE 3\nSIZE 4/1\nLIMIT 0/20\nSTARS 1/2/3\n21 21 21 21\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +138,36 @@ TEST_F(LevelFlowTest, UnreadableLevelStopsThePreparation) {
         EXPECT_FALSE(manager.levelCanvas->Find("PrePlay")->activeSelf());
         EXPECT_TRUE(manager.GameField->children().empty());
         EXPECT_TRUE(captured.ContainsError("Levels/1"));
+    }
+}
+
+// Boards on which no swap can ever make a line would reshuffle for ever: they end as if their
+// limit had run out, won or lost by the score.
+TEST_F(LevelFlowTest, ABoardNoSwapCanServeEndsTheLevel) {
+    struct Case {
+        const char* name;
+        std::string text;
+        GameState end;
+    };
+    const Case cases[] = {
+        {"OneSquare", LevelText(1, 1, "11\n", 0), GameState::PreFailed},
+        {"OnlyHoles", LevelText(3, 3, "00 00 00\n00 00 00\n00 00 00\n", 0), GameState::PreFailed},
+        {"OnlyWires", LevelText(3, 3, "13 13 13\n13 13 13\n13 13 13\n", 0), GameState::PreFailed},
+        {"OnlySolidBlocks", LevelText(3, 1, "14 16 17\n", 0), GameState::PreFailed},
+        {"ScoreAlreadyReached", "MODE 0\nSIZE 2/1\nLIMIT 1/30\nCOLOR LIMIT 4\nSTARS 0/1/2\n11 11\n",
+         GameState::Win},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w{WorldOptions{.seed = 1, .dataRoot = {}}};
+        LogCapture captured(w.log());
+        w.resources().AddText("Levels/1", c.text);
+        LevelManager& manager = BuildGameScene(w);
+        manager.SetGameStatus(GameState::PrepareGame);
+        HeadlessRunner runner(w);
+        EXPECT_TRUE(runner.RunUntil([&] { return manager.gameStatus() == c.end; }, 60));
+        EXPECT_EQ(manager.Limit(), 0);
+        EXPECT_TRUE(captured.ContainsError("No swap on this board can ever make a line"));
     }
 }
 

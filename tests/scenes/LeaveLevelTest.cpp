@@ -4,8 +4,6 @@
 #include <set>
 #include <string>
 
-#include "app/Bot.h"
-#include "app/ScriptedDrag.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
@@ -15,6 +13,8 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
+#include "sim/Bot.h"
+#include "sim/ScriptedDrag.h"
 
 namespace lantaro {
 namespace {

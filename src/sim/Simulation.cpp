@@ -1,0 +1,153 @@
+#include "sim/Simulation.h"
+
+#include "level/LevelManager.h"
+#include "level/Square.h"
+#include "match/AI.h"
+#include "match/BoardInvariants.h"
+#include "match/Item.h"
+#include "match/PiecesText.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "progress/AnimationManager.h"
+#include "progress/CanvasGlobal.h"
+#include "progress/GamePlayerPrefsData.h"
+#include "scenes/GameScene.h"
+#include "sim/ScriptedDrag.h"
+
+namespace lantaro {
+
+namespace {
+
+constexpr double kOpenTimeout = 10;
+
+}  // namespace
+
+Simulation::Simulation(std::string levelText, int levelNumber, std::uint64_t seed)
+    : world_(WorldOptions{.seed = seed, .dataRoot = {}}),
+      levelText_(std::move(levelText)),
+      levelNumber_(levelNumber) {}
+
+std::optional<std::string> Simulation::Open(const PiecesGrid* pieces) {
+    world_.resources().AddText("Levels/" + std::to_string(levelNumber_), levelText_);
+    manager_ = &BuildGameScene(world_);
+    GamePlayerPrefsData::Instance().SetOpenLevel(levelNumber_);
+    manager_->SetGameStatus(GameState::PrepareGame);
+    if (!manager_->levelLoaded) {
+        const auto& fault = manager_->lastLoadError();
+        return fault ? DescribeNote(*fault) : std::string("the level cannot be read");
+    }
+    deadline_ = world_.clock().now() + SecondsToMicros(kGameBudget);
+    if (!Run([&] { return manager_->gameStatus() == GameState::Playing; }, kOpenTimeout) ||
+        !RunUntilStill()) {
+        return "the level did not open for play";
+    }
+    if (pieces) {
+        return PlacePieces(*manager_, *pieces);
+    }
+    return std::nullopt;
+}
+
+bool Simulation::Play(const SimMove& move) {
+    if (!RunUntilStill()) {
+        return false;
+    }
+    const Square* square = manager_->GetSquare(move.col, move.row);
+    if (!square) {
+        return false;  // off the board: nothing to press on
+    }
+    const int movesBefore = manager_->moveID;
+    if (const AI* finder = AI::THIS()) {
+        searchesBeforeMove_ = finder->searches;
+    }
+    QueueDrag(world_, *square, move.dir);
+    RunUntilStill();
+    return manager_->moveID > movesBefore;
+}
+
+bool Simulation::RunUntilStill(double maxSeconds) {
+    return Run([&] { return !world_.input().scriptPending() && IsBoardStill(*manager_); },
+               maxSeconds);
+}
+
+bool Simulation::Ended() const {
+    const GameState state = manager_->gameStatus();
+    return state == GameState::Win || state == GameState::GameOver;
+}
+
+bool Simulation::RunOn(bool untilEnd) {
+    for (;;) {
+        const double left = MicrosToSeconds(deadline_ - world_.clock().now());
+        const bool settled = Run(
+            [&] {
+                return Ended() || manager_->gameStatus() == GameState::PreFailed ||
+                       (!untilEnd && WaitsForMove());
+            },
+            left);
+        if (!settled) {
+            return false;
+        }
+        if (manager_->gameStatus() != GameState::PreFailed) {
+            return true;
+        }
+        // An offer that answers nothing would be asked again for ever.
+        if (!AnswerContinueOffer() || manager_->gameStatus() == GameState::PreFailed) {
+            return false;
+        }
+    }
+}
+
+std::optional<SimMove> Simulation::Hint() {
+    AI* finder = AI::THIS();
+    if (!finder || !finder->FindMove()) {
+        return std::nullopt;
+    }
+    const Item* piece = finder->tipItem.get();
+    const Square* square = piece ? piece->square.get() : nullptr;
+    if (!square) {
+        return std::nullopt;
+    }
+    const Vec3 d = finder->vDirection;
+    const char dir = d.x > 0 ? 'R' : d.x < 0 ? 'L' : d.y > 0 ? 'U' : 'D';
+    return SimMove{.col = square->col, .row = square->row, .dir = dir};
+}
+
+bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {
+    return HeadlessRunner(world_).RunUntil(
+        [&] {
+            // The bonus show spends the moves left and adds to the score, so both are read as
+            // it starts.
+            if (!leftAtWin && manager_->gameStatus() == GameState::PreWinAnimations) {
+                leftAtWin = manager_->Limit();
+                scoreAtWin = LevelManager::Score();
+            }
+            return until();
+        },
+        maxSeconds);
+}
+
+bool Simulation::WaitsForMove() {
+    const AI* finder = AI::THIS();
+    return manager_->gameStatus() == GameState::Playing && manager_->Limit() > 0 &&
+           !manager_->isPreFailAnimRunning && finder && finder->gotTip &&
+           finder->searches > searchesBeforeMove_ && !world_.input().scriptPending() &&
+           IsBoardStill(*manager_);
+}
+
+bool Simulation::AnswerContinueOffer() {
+    GameObject* popup = CanvasGlobal::Instance().UIPreFailed.get();
+    AnimationManager* offer = popup ? popup->GetComponent<AnimationManager>() : nullptr;
+    if (!offer) {
+        return false;
+    }
+    if (continues > 0) {
+        --continues;
+        ++continued;
+        offer->GoOnFailed();
+    } else {
+        offer->CloseMenu();
+    }
+    return true;
+}
+
+}  // namespace lantaro

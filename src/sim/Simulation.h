@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/World.h"
+#include "sim/SimMove.h"
+
+namespace lantaro {
+
+class LevelManager;
+struct PiecesGrid;
+
+// One level played headless in a world of its own: opened as the map would open it, played
+// by scripted drags, run on in virtual time until the board is still or the level has ended.
+// The same level text, pieces, seed and moves give the same game.
+class Simulation {
+  public:
+    Simulation(std::string levelText, int levelNumber, std::uint64_t seed);
+
+    // Runs the level start until the board is ready to play; with `pieces` the board then
+    // stands exactly so. Gives the fault, or nothing when the level is open.
+    std::optional<std::string> Open(const PiecesGrid* pieces);
+
+    // Plays a swap as a player's drag once the board is still (press, move past the drag
+    // threshold, release) and runs on until it is still again. True when the swap was taken.
+    bool Play(const SimMove& move);
+
+    // Runs until the board is still; false when it is not within `maxSeconds` of game time.
+    bool RunUntilStill(double maxSeconds = kStillTimeout);
+
+    // Runs until the level waits for a move (the board still, the move finder has looked at it
+    // and found one, limit left) or has ended; with `untilEnd` only until it has ended. The
+    // continue offer is accepted while `continues` remain, else declined. False when the run
+    // passes its budget of game time or the offer cannot be answered.
+    bool RunOn(bool untilEnd);
+    bool Ended() const;
+
+    // The move the finder suggests on the board as it stands.
+    std::optional<SimMove> Hint();
+
+    int continues = 0;              // continue offers still to accept
+    int continued = 0;              // continue offers accepted
+    std::optional<int> leftAtWin;   // moves or seconds left when the goal was reached
+    std::optional<int> scoreAtWin;  // the score then, before the bonus show
+
+    World& world() { return world_; }
+    LevelManager& manager() { return *manager_; }
+
+    static constexpr double kStillTimeout = 300;    // no cascade lasts this long
+    static constexpr double kGameBudget = 30 * 60;  // no level lasts half an hour of play
+
+  private:
+    // Runs frames until `until` holds, keeping watch over the level's end.
+    bool Run(const std::function<bool()>& until, double maxSeconds);
+    bool WaitsForMove();
+    // False when the scene has no continue offer to answer.
+    bool AnswerContinueOffer();
+
+    World world_;
+    std::string levelText_;
+    int levelNumber_;
+    LevelManager* manager_ = nullptr;
+    Micros deadline_ = 0;
+    int searchesBeforeMove_ = 0;
+};
+
+}  // namespace lantaro
