@@ -19,6 +19,7 @@ namespace {
 
 // How long a swap waits for the board to come to rest in play before it is refused.
 constexpr double kSwapPatience = 10;
+constexpr std::string_view kQuitMeanwhile = "the game quit meanwhile";
 
 std::string StateText() {
     const LevelManager* manager = LevelManager::THIS();
@@ -84,6 +85,9 @@ std::optional<std::string> ScriptRun::Swap(const ScriptCommand& command) {
                !world.input().scriptPending() && IsBoardStill(*manager);
     };
     if (!runner_->RunUntil(ready, kSwapPatience)) {
+        if (runner_->quit()) {
+            return std::string(kQuitMeanwhile);
+        }
         return "the board was not still in play within " + std::to_string(int(kSwapPatience)) +
                " s (the state is " + StateText() + ")";
     }
@@ -103,6 +107,9 @@ std::optional<std::string> ScriptRun::Until(const ScriptCommand& command) {
         return manager && manager->gameStatus() == command.state;
     };
     if (!runner_->RunUntil(reached, command.seconds)) {
+        if (runner_->quit()) {
+            return std::string(kQuitMeanwhile);
+        }
         return "not reached within " + std::to_string(int(command.seconds)) + " s (the state is " +
                StateText() + ")";
     }

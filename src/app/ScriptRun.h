@@ -27,7 +27,7 @@ struct ScriptSetup {
     std::optional<std::filesystem::path> saveDir;  // the save folder, for the device stores
     bool json = false;  // a last dump of the end state when the script is done
     // Starts the game in a fresh world; false when it cannot start (the log says why). The
-    // game's own start-up unless a test gives another.
+    // command line gives the game's own start-up, a test may give a screen of its own.
     std::function<bool(World&)> start;
 };
 

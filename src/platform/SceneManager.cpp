@@ -67,9 +67,11 @@ void SceneManager::ActivatePending() {
 }
 
 void SceneManager::Switch(const SceneBuilder& builder, std::string name) {
+    // A copy runs: a builder may register scenes, even its own name again.
+    const SceneBuilder build = builder;
     world_.scene().DestroyAllButSurvivors();
     active_ = std::move(name);
-    builder(world_);
+    build(world_);
 }
 
 }  // namespace lantaro

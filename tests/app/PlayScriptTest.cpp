@@ -99,6 +99,8 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
          "Playing)"},
         {"swap 40,40,R\n", 1, "swap 40,40,R: there is no square at 40,40"},
         {"kill\ndump\n", 2, "dump: the game has ended; only restart can follow"},
+        // The back key off the board quits the game, as it does in the window.
+        {"back\nuntil Playing\n", 2, "until Playing: the game has ended"},
     };
     const std::filesystem::path script = TempScript("bad_script");
     for (const Case& c : cases) {
