@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
-    libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei
+    libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei libsqlite3-dev libsodium-dev
 )
 
 missing=()

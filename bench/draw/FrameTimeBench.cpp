@@ -1,9 +1,10 @@
 // Frame time of update plus drawing of level 2 with its top panel in the SDL window drawn
 // offscreen at 540 x 960, with points scored every third of a second so the score counter keeps
 // rolling and its text is drawn anew, per renderer (p50 / p95 over the frames after the board has
-// slid in), the start-up time from an empty process state to the first finished frame, and the
-// frames of a switch to a fresh level scene: the frame that ends with the switch and the new
-// scene's first frame.
+// slid in), and the start-up time from an empty process state to the first finished frame.
+// Then the back key opens the pause menu: the frames of its opening and with it open. Last the
+// game switches to a fresh level scene: the frame that ends with the switch and the new scene's
+// first. Set LANTARO_BENCH_SCREENSHOT to a file to keep the last frame's picture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,8 @@
 
 #include "art/ArtBook.h"
 #include "level/LevelManager.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlGame.h"
 #include "scenes/GameScenes.h"
@@ -24,9 +27,10 @@ namespace {
 using namespace lantaro;
 using WallClock = std::chrono::steady_clock;
 
-constexpr int kFrames = 300;
+constexpr int kFrames = 340;
 constexpr int kSlideInFrames = 40;
-constexpr int kSwitchAfter = 200;  // frames at rest measured before the switch
+constexpr int kPauseFrame = 170;   // the back key is pressed after this many frames
+constexpr int kSwitchFrame = 300;  // the level scene is loaded again after this many
 
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -37,8 +41,13 @@ void Measure(bool software) {
     const auto begin = WallClock::now();
     double startup = 0;
     std::vector<double> frames;
+    std::size_t shownAt = 0;  // the frame (counted from 1) that first drew the menu's panel
     LevelManager* lm = nullptr;
     World world(WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA});
+    const char* keep = std::getenv("LANTARO_BENCH_SCREENSHOT");
+    const std::filesystem::path shot =
+        keep ? std::filesystem::path(keep)
+             : std::filesystem::temp_directory_path() / "lantaro_bench.png";
     world.log().SetSink({});
     const ArtBook art(std::filesystem::path(LANTARO_DATA) / "Art", world.log());
     WindowSettings settings{
@@ -47,7 +56,7 @@ void Measure(bool software) {
         .height = 960,
         .mute = true,
         .softwareRenderer = software,
-        .screenshot = std::filesystem::temp_directory_path() / "lantaro_bench.png",
+        .screenshot = shot,
         .screenshotFrames = kFrames,
         .pictures = &art,
         .backdrop = "backdrop",
@@ -59,14 +68,24 @@ void Measure(bool software) {
                         std::chrono::duration<double, std::milli>(WallClock::now() - begin).count();
                 }
                 frames.push_back(ms);
-                if (frames.size() == kSwitchAfter) {
-                    world.scenes().LoadScene(kGameScene);
-                } else if (frames.size() == kSwitchAfter + 1) {
-                    lm = LevelManager::THIS();
-                    lm->SetGameStatus(GameState::PrepareGame);
-                }
-                if (lm && frames.size() % 10 == 0) {
+                if (lm && frames.size() % 10 == 0 && frames.size() < kPauseFrame) {
                     lm->PopupScore(60, {}, 0);
+                }
+                if (shownAt == 0 && frames.size() > kPauseFrame) {
+                    const GameObject* panel = world.scene().Find("CanvasGlobal/MenuPause/Image");
+                    const CanvasGroup* group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+                    if (group && group->alpha > 0) {
+                        shownAt = frames.size();
+                    }
+                }
+                if (frames.size() == kPauseFrame) {
+                    world.input().Report({.phase = Input::Phase::BackKey, .position = {}});
+                }
+                if (frames.size() == kSwitchFrame) {
+                    lm = nullptr;  // it ends with the old scene
+                    world.scenes().LoadScene(kGameScene);
+                } else if (frames.size() == kSwitchFrame + 1) {
+                    LevelManager::THIS()->SetGameStatus(GameState::PrepareGame);
                 }
             },
     };
@@ -78,16 +97,25 @@ void Measure(bool software) {
         std::cerr << "the offscreen window did not run\n";
         std::exit(1);
     }
-    const std::vector<double> played(frames.begin() + kSlideInFrames,
-                                     frames.begin() + kSwitchAfter);
+    const std::vector<double> played(frames.begin() + kSlideInFrames, frames.begin() + kPauseFrame);
+    const std::vector<double> paused(frames.begin() + kPauseFrame + 10,
+                                     frames.begin() + kSwitchFrame);
     const std::vector<double> sliding(frames.begin() + 1, frames.begin() + kSlideInFrames);
     std::printf(
         "%-12s start-up to first frame %7.1f ms | sliding in p50 %5.2f ms | "
-        "board at rest p50 %5.2f ms p95 %5.2f ms | scene switch frame %5.2f ms, next %5.2f ms "
-        "(budget 33.3 ms)\n",
+        "board at rest p50 %5.2f ms p95 %5.2f ms (budget 33.3 ms)\n",
         software ? "software" : "accelerated", startup, Percentile(sliding, 0.5),
-        Percentile(played, 0.5), Percentile(played, 0.95), frames[kSwitchAfter],
-        frames[kSwitchAfter + 1]);
+        Percentile(played, 0.5), Percentile(played, 0.95));
+    std::printf(
+        "%-12s pause menu: panel drawn %zu frame(s) after the key's | frame of the key %5.2f ms, "
+        "next %5.2f ms, opening max %5.2f ms | open p50 %5.2f ms p95 %5.2f ms\n",
+        "", shownAt - (kPauseFrame + 1), frames[kPauseFrame], frames[kPauseFrame + 1],
+        *std::max_element(frames.begin() + kPauseFrame, frames.begin() + kPauseFrame + 10),
+        Percentile(paused, 0.5), Percentile(paused, 0.95));
+    std::printf(
+        "%-12s scene switch: frame that ends with it %5.2f ms, the new scene's first %5.2f "
+        "ms\n",
+        "", frames[kSwitchFrame], frames[kSwitchFrame + 1]);
 }
 
 }  // namespace
@@ -96,5 +124,7 @@ int main() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Measure(true);
     Measure(false);
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "lantaro_bench.png");
+    if (!std::getenv("LANTARO_BENCH_SCREENSHOT")) {
+        std::filesystem::remove(std::filesystem::temp_directory_path() / "lantaro_bench.png");
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/Command.h"
 #include "app/LevelCheckCommand.h"
 #include "app/PlayCommand.h"
+#include "app/SaveCommand.h"
 #include "app/SimCommand.h"
 
 namespace lantaro {
@@ -19,6 +20,7 @@ constexpr const char* kUsage =
     "                                 see `lantaro play --help`\n"
     "  level check [--json] PATH...   check level files or directories of them\n"
     "  sim --level PATH|N [...]       play a level headless with scripted swaps\n"
+    "  save export|import|check [...] look into the saved game; see `lantaro save`\n"
     "\n"
     "Options:\n"
     "  --help                         show this text\n";
@@ -31,30 +33,26 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << kUsage;
         return kExitOk;
     }
-    if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
-        const CommandContext context{.args = std::span<const std::string>(args).subspan(2),
-                                     .out = out,
-                                     .err = err,
-                                     .errIsTerminal = errIsTerminal,
-                                     .window = window};
-        return RunLevelCheck(context);
-    }
-    if (!args.empty() && args[0] == "sim") {
-        const CommandContext context{.args = std::span<const std::string>(args).subspan(1),
-                                     .out = out,
-                                     .err = err,
-                                     .errIsTerminal = errIsTerminal,
-                                     .window = window};
-        return RunSim(context);
-    }
-    if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
-        const std::size_t skip = !args.empty() && args[0] == "play" ? 1 : 0;
+    // Runs a command on the arguments after its first `skip` words.
+    const auto run = [&](int (*command)(const CommandContext&), std::size_t skip) {
         const CommandContext context{.args = std::span<const std::string>(args).subspan(skip),
                                      .out = out,
                                      .err = err,
                                      .errIsTerminal = errIsTerminal,
                                      .window = window};
-        return RunPlay(context);
+        return command(context);
+    };
+    if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
+        return run(RunLevelCheck, 2);
+    }
+    if (!args.empty() && args[0] == "sim") {
+        return run(RunSim, 1);
+    }
+    if (!args.empty() && args[0] == "save") {
+        return run(RunSave, 1);
+    }
+    if (args.empty() || args[0] == "play" || args[0].starts_with("--")) {
+        return run(RunPlay, !args.empty() && args[0] == "play" ? 1 : 0);
     }
     err << "lantaro: unknown command '" << args[0] << "'\n" << kUsage;
     return kExitUsage;

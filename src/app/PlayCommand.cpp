@@ -8,6 +8,7 @@
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
 #include "app/PlayScript.h"
+#include "app/SaveStores.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
@@ -25,7 +26,7 @@ namespace lantaro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lantaro play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
+    "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
@@ -36,20 +37,21 @@ constexpr const char* kUsage =
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
     "--headless runs without a window until the board is ready to play and prints it\n"
     "(--json: the state report, as the script command dump prints it).\n"
+    "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
+    "~/.local/share/lantaro; a script without --save keeps it in memory).\n"
     "--script plays the game headless on virtual time, one command a line:\n"
     "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
     "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
-    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\"); --save\n"
-    "names the save folder.\n";
+    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n";
 
 struct PlayOptions {
     int level = 1;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> save;
     bool headless = false;
     bool json = false;
     std::optional<std::filesystem::path> script;
-    std::optional<std::filesystem::path> save;
     std::optional<DeviceTime> clock;
     std::vector<SimMove> moves;
     WindowSettings window;
@@ -84,6 +86,8 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             }
         } else if (flag == "--data" && hasValue) {
             options.data = args[++i];
+        } else if (flag == "--save" && hasValue) {
+            options.save = args[++i];
         } else if (flag == "--window" && hasValue) {
             if (!ParseWindowSize(args[++i], options.window)) {
                 return "--window needs a size like 540x960";
@@ -104,8 +108,6 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             options.moves = std::move(*moves);
         } else if (flag == "--script" && hasValue) {
             options.script = args[++i];
-        } else if (flag == "--save" && hasValue) {
-            options.save = args[++i];
         } else if (flag == "--clock" && hasValue) {
             options.clock = ParseDeviceTime(args[++i]);
             if (!options.clock) {
@@ -174,6 +176,7 @@ int RunPlay(const CommandContext& context) {
             context.err << LogLevelName(line.level) << ": " << line.text << "\n";
         }
     });
+    OpenWorldStores(world, options.save, *data);
     if (options.clock) {
         world.deviceClock().Set(*options.clock);
     }

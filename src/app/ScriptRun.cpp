@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/SaveStores.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
@@ -42,7 +43,13 @@ bool ScriptRun::Start() {
             err_ << LogLevelName(line.level) << ": " << line.text << "\n";
         }
     });
-    stores_.Install(world);
+    // The save folder's stores when one is named; else stores in memory, carried from game to
+    // game, so a script never touches the player's own save.
+    if (setup_.saveDir) {
+        OpenWorldStores(world, setup_.saveDir, setup_.dataRoot);
+    } else {
+        stores_.Install(world);
+    }
     if (setup_.clock) {
         world.deviceClock().Set(*setup_.clock);
     }

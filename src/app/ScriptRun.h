@@ -24,7 +24,8 @@ struct ScriptSetup {
     std::uint64_t seed = 0;
     int level = 1;
     std::optional<DeviceTime> clock;  // the device clock at start-up; the system's without
-    std::optional<std::filesystem::path> saveDir;  // the save folder, for the device stores
+    // The save folder whose stores the games use; without one they keep the save in memory.
+    std::optional<std::filesystem::path> saveDir;
     bool json = false;  // a last dump of the end state when the script is done
     // Starts the game in a fresh world; false when it cannot start (the log says why). The
     // command line gives the game's own start-up, a test may give a screen of its own.

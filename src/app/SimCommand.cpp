@@ -23,6 +23,7 @@ constexpr const char* kUsage =
     "Usage: lantaro sim --level PATH|N [--level ...] [--levels A-B] [--pieces PATH] [--seed S]\n"
     "                   [--moves \"MOVES\"] [--bot random|greedy] [--continue] [--runs K]\n"
     "                   [--jobs J] [--json] [--data DIR] [--step N] [--require-win]\n"
+    "                   [--skip-bonus]\n"
     "                   [--report DIR | --balance]\n"
     "\n"
     "Plays a level headless until it ends, or until it waits for a move after the scripted\n"
@@ -32,7 +33,8 @@ constexpr const char* kUsage =
     "ingredients). --moves lists swaps COL,ROW,DIR with DIR one of L R U D (U towards row 0);\n"
     "each is dragged once the board is still. --bot then plays until the level ends: random\n"
     "takes any swap the game accepts, greedy the one that serves the goal best. --continue\n"
-    "accepts the continue offer once (otherwise it is declined). --runs plays seeds S, S+1, ...\n"
+    "accepts the continue offer once (otherwise it is declined). --skip-bonus taps as the\n"
+    "bonus show starts, which skips it to the same end. --runs plays seeds S, S+1, ...\n"
     "on --jobs threads and prints figures per level. Prints the end state, or JSON.\n"
     "--step N takes every Nth level of a range; numbers without a file are skipped.\n"
     "--require-win fails when a level is never won. --report DIR writes report.json,\n"
@@ -114,7 +116,8 @@ int RunSim(const CommandContext& context) {
                   .pieces = std::nullopt,
                   .moves = *moves,
                   .bot = options.bot,
-                  .acceptContinue = options.acceptContinue};
+                  .acceptContinue = options.acceptContinue,
+                  .skipBonus = options.skipBonus};
     if (options.pieces) {
         const std::optional<std::string> text = ReadFile(*options.pieces);
         std::string fault;

@@ -25,6 +25,7 @@ struct SimOptions {
     std::string moves;
     std::optional<BotKind> bot;
     bool acceptContinue = false;
+    bool skipBonus = false;  // tap as the bonus show starts, which skips it
     std::optional<int> runs;
     int jobs = 1;
     bool json = false;

@@ -2,9 +2,11 @@
 
 #include "art/BoardPainter.h"
 #include "art/CairoImage.h"
+#include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
 #include "art/PiecePainter.h"
+#include "art/WidgetPainter.h"
 #include "platform/Log.h"
 
 namespace lantaro {
@@ -62,13 +64,29 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("BombVFX", {1.2f, 1.2f}, PaintExplosion);
     Add("StripesVFX", {1.2f, 0.5f}, PaintStripeFlash);
     Add("KnitballVFX", {1.1f, 1.1f}, PaintSparkle);
-    Add("time_bonus", {1.1f, 1.1f}, PaintTimeBonus);  // a badge on a piece, not a piece
+    // A badge on a piece, zoomed as the pieces are so that its "+5" reads at phone size.
+    Add("time_bonus", kPieceSize, Zoomed(PaintTimeBonus));
     // Interface pictures: their sizes give the proportions of their places on the canvas.
     Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });
     Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
     Add("star_lit", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, true); });
+    Add("heart", {1, 1}, [](cairo_t* cr) { PaintHeart(cr, true); });
+    Add("heart_empty", {1, 1}, [](cairo_t* cr) { PaintHeart(cr, false); });
+    Add("gem", {1, 1}, PaintGem);
+    Add("shop_panel", {5.6f, 6.0f}, [](cairo_t* cr) { PaintShopPanel(cr, 5.6, 6.0); });
+    Add("shop_button", {3.2f, 1.0f}, [](cairo_t* cr) { PaintShopButton(cr, 3.2, 1.0); });
+    Add("popup_panel", {6.0f, 7.0f}, [](cairo_t* cr) { PaintPopupPanel(cr, 6.0, 7.0); });
+    for (const auto& [name, colour] : {std::pair{"button_green", palette::kPieces[3]},
+                                       std::pair{"button_red", palette::kPieces[0]}}) {
+        Add(name, {3.6f, 1.2f}, [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
+    }
+    Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
+    Add("sign_sound", {1, 1}, PaintSoundSign);
+    Add("sign_music", {1, 1}, PaintMusicSign);
+    Add("marker_off", {1, 1}, PaintOffMarker);
+    Add("dimmer", {1, 1}, PaintDimmer);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

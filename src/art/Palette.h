@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <cairo.h>
 
@@ -22,6 +24,20 @@ inline Rgb Lighter(Rgb c, double t) {
 }
 inline Rgb Darker(Rgb c, double t) {
     return Mix(c, {.r = 0, .g = 0, .b = 0}, t);
+}
+
+// How light a colour looks (sRGB relative luminance, 0 black .. 1 white).
+inline double Luminance(Rgb c) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+// The contrast of two colours, 1 (none) to 21 (black on white).
+inline double Contrast(Rgb a, Rgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 inline void SetColor(cairo_t* cr, Rgb c, double alpha = 1) {
@@ -54,6 +70,8 @@ inline constexpr Rgb kStone{.r = 0.62, .g = 0.55, .b = 0.48};
 inline constexpr Rgb kSteel{.r = 0.36, .g = 0.41, .b = 0.50};
 inline constexpr Rgb kLeaf{.r = 0.30, .g = 0.70, .b = 0.25};
 inline constexpr Rgb kGold{.r = 1.00, .g = 0.76, .b = 0.20};
+// A package's ribbon where gold would not stand out.
+inline constexpr Rgb kCrimson{.r = 0.72, .g = 0.06, .b = 0.30};
 inline constexpr Rgb kInk{.r = 0.16, .g = 0.10, .b = 0.22};
 }  // namespace palette
 

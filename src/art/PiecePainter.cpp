@@ -70,9 +70,13 @@ void Stripes(cairo_t* cr, int color, bool horizontal) {
     cairo_restore(cr);
 }
 
-// A wrapped piece: a ribbon crossing it and a bow on top.
+// A wrapped piece: a ribbon crossing it and a bow on top, gold or crimson, whichever stands
+// out more from the piece (gold vanishes on yellow).
 void Ribbon(cairo_t* cr, int color) {
-    const Rgb ribbon = palette::kGold;
+    const Rgb body = palette::kPieces[static_cast<std::size_t>(color % 6)];
+    const Rgb ribbon = Contrast(palette::kGold, body) >= Contrast(palette::kCrimson, body)
+                           ? palette::kGold
+                           : palette::kCrimson;
     cairo_save(cr);
     PieceShape(cr, color, kRadius);
     cairo_clip(cr);
@@ -204,24 +208,29 @@ void PaintIngredient(cairo_t* cr, int kind) {
 }
 
 void PaintTimeBonus(cairo_t* cr) {
-    const Rgb badge{.r = 0.10, .g = 0.72, .b = 0.70};
+    const Rgb badge{.r = 0.05, .g = 0.62, .b = 0.60};
+    const Rgb ink = Darker(badge, 0.6);
     GlossyBody(cr, badge, Circle, 0);
-    cairo_arc(cr, 0, 0, 0.33, 0, kTau);
-    cairo_set_line_width(cr, 0.03);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-    cairo_stroke(cr);
+    // The plus is drawn, not set in type: a font's thin plus beside the ring read as a
+    // division sign at this size.
+    const double arm = 0.12;
+    const double bar = 0.075;
+    const double plusX = -0.17;
+    cairo_rectangle(cr, plusX - arm, -bar / 2, 2 * arm, bar);
+    cairo_rectangle(cr, plusX - bar / 2, -arm, bar, 2 * arm);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 0.34);
+    cairo_set_font_size(cr, 0.5);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, "+5", &extents);
-    cairo_move_to(cr, -extents.width / 2 - extents.x_bearing,
+    cairo_text_extents(cr, "5", &extents);
+    cairo_move_to(cr, 0.14 - extents.width / 2 - extents.x_bearing,
                   -extents.height / 2 - extents.y_bearing);
-    cairo_text_path(cr, "+5");
+    cairo_text_path(cr, "5");
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 0.06);
+    SetColor(cr, ink);
+    cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 0.015);
-    SetColor(cr, Darker(badge, 0.5));
-    cairo_stroke(cr);
+    cairo_fill(cr);
 }
 
 }  // namespace lantaro::art

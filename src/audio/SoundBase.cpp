@@ -3,6 +3,7 @@
 #include "audio/PlayerInstance.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/AudioSource.h"
+#include "platform/InterfaceSounds.h"
 #include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
@@ -13,6 +14,11 @@ SoundBase& SoundBase::Instance() {
 
 void SoundBase::OnCreate() {
     PlayerInstance<SoundBase>::Claim(*this, "Initializing Sound Effects.");
+    // Looked up at each click, so the hook outlives a second copy destroying itself.
+    InterfaceSounds::Of(world()).click = [] {
+        SoundBase& sound = SoundBase::Instance();
+        sound.PlayOneShot(sound.ButtonClick);
+    };
 }
 
 void SoundBase::OnEnable() {

@@ -6,6 +6,7 @@
 #include "match/Item.h"
 #include "match/ItemsOnBoard.h"
 #include "platform/Animation.h"
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kCollectedScale = 0.5f;
 constexpr float kSpinDegreesPerSecond = 1000;
 constexpr float kArrival = 0.5f;  // progress at which a flight lands
+// Above the board and the whole panel (its pictures and counts), under the banners.
+constexpr int kFlightOrder = 10;
 
 std::string PictureOf(const GameObject& object) {
     const auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -71,7 +74,7 @@ GameObject& LevelManager::MakeFlyingCopy(const GameObject& original, const std::
     GameObject& copy = world().scene().CreateObject("Collected");
     copy.transform().SetPosition(original.transform().position());
     copy.transform().localScale = {scale, scale, scale};
-    auto& sprite = copy.AddComponent<SpriteRenderer>(picture, 1);
+    auto& sprite = copy.AddComponent<SpriteRenderer>(picture, kFlightOrder);
     sprite.sortingLayerName = "UI";
     return copy;
 }
@@ -89,7 +92,12 @@ Routine LevelManager::AnimateIngredient(Handle<GameObject> copy, int slot) {
         goal = ingr ? ingr->Find(slot == 0 ? "Ingr1" : "Ingr2") : nullptr;
     }
     const Vec3 from = copy->transform().localPosition;
-    const Vec3 to = goal ? goal->transform().position() : from;
+    // The goal displays sit on the interface canvas; the copy flies in the world to the point
+    // the camera shows under them.
+    const Vec3 to =
+        goal ? Vec3(world().camera().ScreenToWorld(
+                   CanvasFit(world().screen()).ToPixel(goal->transform().position().xy())))
+             : from;
     Random& random = world().random();
     const AnimationCurve x{AnimatedProperty::LocalX, {{0, from.x}, {0.4f, to.x}}};
     const AnimationCurve y{AnimatedProperty::LocalY,

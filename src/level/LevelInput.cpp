@@ -36,25 +36,42 @@ void LevelManager::Update() {
     if (GameStatus != GameState::Playing) {
         return;
     }
-    const Vec2 point = world().camera().ScreenToWorld(input.mousePosition());
-    if (input.GetMouseButtonDown()) {
-        OnStartPlay().Raise();
-        Item* piece = GetItemAt(point);
-        if (!piece || dragBlocked || limit <= 0) {
-            return;
+    for (const Input::Event& event : input.pointerEvents()) {
+        const Vec2 point = world().camera().ScreenToWorld(event.position);
+        if (event.phase == Input::Phase::Press) {
+            PointerPressed(point);
+            continue;
         }
-        const Square* square = piece->square.get();
-        if (square && !square->IsSwappable()) {
-            return;
+        // A release away from the press is a drag step too: the pointer got there.
+        if (Item* pressed = pressedItem_.get()) {
+            pressed->DragTo(point);
         }
-        piece->SetDragThis(true);
-        piece->mousePos = piece->GetMousePosition();
-        piece->deltaPos = {};
-    } else if (input.GetMouseButtonUp()) {
-        if (Item* piece = GetItemAt(point)) {
-            piece->SetDragThis(false);
-            piece->switchDirection = {};
+        if (event.phase == Input::Phase::Release) {
+            PointerReleased(point);
         }
+    }
+}
+
+void LevelManager::PointerPressed(Vec2 point) {
+    OnStartPlay().Raise();
+    Item* piece = GetItemAt(point);
+    if (!piece || dragBlocked || limit <= 0) {
+        return;
+    }
+    const Square* square = piece->square.get();
+    if (square && !square->IsSwappable()) {
+        return;
+    }
+    piece->SetDragThis(true);
+    piece->mousePos = point;
+    piece->deltaPos = {};
+    pressedItem_ = piece->handle();
+}
+
+void LevelManager::PointerReleased(Vec2 point) {
+    if (Item* piece = GetItemAt(point)) {
+        piece->SetDragThis(false);
+        piece->switchDirection = {};
     }
 }
 

@@ -276,12 +276,16 @@ class LevelManager : public Component, public LevelDefinition {
     void OnCreate() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
     // and otherwise leaves the game. The camera is fitted again when the screen has changed.
+    // The frame's pointer events are followed in order, each move a drag step of the pressed
+    // piece, so a press, move and release within one frame still make a swipe.
     void Update() override;
 
   private:
     // The camera's half-size from the screen's shape; again whenever the screen changes (a
     // turned tablet, a resized window), so the board always fits.
     void FitCameraToScreen();
+    void PointerPressed(Vec2 point);
+    void PointerReleased(Vec2 point);
     void RunEntryAction(GameState state);
     // Leaving a level: its routines (cascade, bonus show, failure banner, time tick, flights)
     // end with it, and the flags they would have cleared on their way out are cleared.
@@ -311,6 +315,7 @@ class LevelManager : public Component, public LevelDefinition {
     RoutineHandle cascade_;
     bool cascadeAgain_ = false;           // FallingDown was asked while the cascade ran
     std::optional<Screen> fittedScreen_;  // the screen the camera was last fitted to
+    Handle<Item> pressedItem_;            // the piece the last press started dragging
     std::uint64_t countPass_ = 1;         // pieces marked with it are in countedSquares
 };
 

@@ -159,6 +159,7 @@ Routine LevelManager::PreFailAnim() {
 Routine LevelManager::PreWinAnimationsCor() {
     // Giving back the life spent on the level joins when lives exist.
     Show(CanvasChild(levelCanvas, "CompleteLabel"), true);
+    Show(CanvasChild(levelCanvas, "TapToSkip"), true);
     SoundBase::Instance().PlayOneShot(SoundBase::Instance().Gratz1);
     co_await WaitSeconds(1);
 
@@ -211,6 +212,7 @@ Routine LevelManager::PreWinAnimationsCor() {
         co_await WaitSeconds(0.2);
     }
     Show(CanvasChild(levelCanvas, "CompleteLabel"), false);
+    Show(CanvasChild(levelCanvas, "TapToSkip"), false);
     MusicBase::Instance().Play(MusicBase::Instance().MusicLevelCompleted, true, 0);
     GameObject* banner = CanvasChild(levelCanvas, "PreCompleteBanner");
     Show(banner, true);

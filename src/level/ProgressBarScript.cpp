@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/LevelManager.h"
+#include "level/StarMarkerSpread.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/World.h"
@@ -70,10 +71,18 @@ void ProgressBarScript::PlaceStars() {
         return manager->star3 == 0 ? 0 : score * 100 / manager->star3;
     };
     const int thresholds[2] = {manager->star1, manager->star2};
-    for (std::size_t i = 0; i < 2; ++i) {
+    // The third marker stays where the scene put it, at the bar's end.
+    std::array<float, 3> wanted{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const GameObject* marker = stars[i].get();
+        wanted[i] = i < 2 ? width * static_cast<float>(percent(thresholds[i])) / 100 - width / 2
+                          : (marker ? marker->transform().localPosition.x : width / 2);
+    }
+    const std::array<float, 3> placed =
+        SpreadStarMarkers(wanted, markerInset - width / 2, width / 2 - markerInset, markerSpacing);
+    for (std::size_t i = 0; i < 3; ++i) {
         if (GameObject* marker = stars[i].get()) {
-            marker->transform().localPosition.x =
-                width * static_cast<float>(percent(thresholds[i])) / 100 - width / 2;
+            marker->transform().localPosition.x = placed[i];
         }
     }
     for (const Handle<GameObject>& star : stars) {

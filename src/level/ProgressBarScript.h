@@ -20,6 +20,10 @@ class ProgressBarScript : public Component {
     float maxWidth = 1;
     // The three star markers; the first child of each is its lit star.
     std::array<Handle<GameObject>, 3> stars;
+    // How far marker centres stay from the bar's ends and from each other, in the bar's
+    // units; 0 leaves them where their star scores put them.
+    float markerInset = 0;
+    float markerSpacing = 0;
 
     void InitBar();
     void UpdateDisplay(float fraction);

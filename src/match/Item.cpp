@@ -91,10 +91,7 @@ void Item::Update() {
         ChangeType();
     }
     if (dragThis_) {
-        deltaPos = mousePos - GetMousePosition();
-        if (switchDirection == Vec3{}) {
-            SwitchDirection(deltaPos);
-        }
+        DragTo(GetMousePosition());
     }
     RefreshUpdating();
 }

@@ -105,6 +105,10 @@ class Item : public Component {
     Vec3 GetMousePosition() const;
     // Chooses the swap direction once the drag passes 0.1 units, and starts the swap.
     void SwitchDirection(Vec3 delta);
+    // The drag step with the pointer at a world point: nothing unless dragged and no direction
+    // is chosen yet. Run each frame with the pointer, and by the level's input step for every
+    // pointer event, so a swipe quicker than a frame still swaps.
+    void DragTo(Vec3 pointer);
     void ResetDrag();
 
     // --- falling ---

@@ -37,6 +37,16 @@ void Item::ResetDrag() {
     switchItem.Reset();
 }
 
+void Item::DragTo(Vec3 pointer) {
+    if (!dragThis_) {
+        return;
+    }
+    deltaPos = mousePos - pointer;
+    if (switchDirection == Vec3{}) {
+        SwitchDirection(deltaPos);
+    }
+}
+
 void Item::SwitchDirection(Vec3 delta) {
     deltaPos = delta;
     if (delta.xy().Length() <= 0.1f) {

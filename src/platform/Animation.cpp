@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -145,7 +146,9 @@ void Animation::Apply(const AnimationClip& clip, float time) {
                 t.localRotation = v;
                 break;
             case AnimatedProperty::Alpha:
-                if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
+                if (auto* group = gameObject().GetComponent<CanvasGroup>()) {
+                    group->alpha = v;
+                } else if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
                     sprite->color.a = v;
                 }
                 break;

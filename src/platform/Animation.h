@@ -45,8 +45,8 @@ struct AnimationClip {
 
 // Plays key-framed clips on its object, and maps named triggers to clips. A clip's events fire
 // once each as playback passes them (every loop for looping clips); an event at the very end of
-// a one-shot clip fires on the frame the clip ends. Alpha drives the object's sprite colour.
-// Between clips it is left out of the update pass.
+// a one-shot clip fires on the frame the clip ends. Alpha drives the object's canvas group, or else
+// its sprite colour. Between clips it is left out of the update pass.
 class Animation : public Component {
   public:
     // A clip started from its beginning whenever the object is switched on, as pooled effects

@@ -59,7 +59,8 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const std::string& effect) {
-    if (!effect.empty()) {
+    // Frames run ahead unseen stay silent: their effects would all sound at once.
+    if (!effect.empty() && !world().fastForwarding()) {
         world().audio().PlayOneShot(effect, volume_, group_);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/CanvasLook.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -40,12 +41,13 @@ struct Entry {
     DrawItem item;
 };
 
-// The parts every kind shares; the caller fills in what its kind adds.
+// The parts every kind shares; the caller fills in what its kind adds. A canvas item takes
+// the look of the groups, buttons and scroll views round it.
 Entry Place(const Component& c, DrawKind kind, std::string_view layer, int order,
             std::size_t creation, Color color) {
     const Transform& t = c.transform();
     const Vec3 position = t.position();
-    return Entry{
+    Entry entry{
         .key = {.layer = SortingLayerIndex(layer),
                 .order = order,
                 .z = position.z,
@@ -61,8 +63,17 @@ Entry Place(const Component& c, DrawKind kind, std::string_view layer, int order
                  .size = {},
                  .fill = 1,
                  .fontSize = 0,
-                 .outline = {0, 0, 0, 0}},
+                 .outline = {0, 0, 0, 0},
+                 .align = TextAlignment::Center,
+                 .wrapWidth = 0,
+                 .clipped = false,
+                 .clipMin = {},
+                 .clipMax = {}},
     };
+    if (entry.item.onCanvas) {
+        CanvasLook::Of(c.gameObject()).ApplyTo(entry.item);
+    }
+    return entry;
 }
 
 }  // namespace
@@ -109,9 +120,12 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                 e.item.text = label.text;
                 e.item.fontSize = label.fontSize;
                 e.item.outline = label.outlineColor;
+                e.item.align = label.alignment;
+                e.item.wrapWidth = label.wrapWidth;
             }
         }
     }
+    std::erase_if(entries, [](const Entry& e) { return e.item.onCanvas && e.item.color.a <= 0; });
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return DrawsBefore(a.key, b.key); });
     std::vector<DrawItem> list;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/TextLabel.h"
 
 namespace lantaro {
 
@@ -29,6 +30,13 @@ struct DrawItem {
     float fill = 1;             // the part of an image shown, from its left edge
     float fontSize = 0;         // canvas units, in the world too, so labels read alike
     Color outline{0, 0, 0, 0};  // transparent: no outline
+    TextAlignment align = TextAlignment::Center;
+    float wrapWidth = 0;  // canvas units, 0 for none
+    // A canvas item inside a scroll view shows only within its viewport (canvas units, from the
+    // canvas centre, y up).
+    bool clipped = false;
+    Vec2 clipMin;
+    Vec2 clipMax;
 };
 
 // The sorting layers, back to front. A layer name not in the table draws with "Default".

@@ -18,7 +18,8 @@ class Image : public Component {
     Color color = Color::White();
     Vec2 size{100, 100};
     float fillAmount = 1;
-    bool raycastTarget = true;  // catches the pointer, so a press on it does not reach the board
+    // Catches the pointer: IsPointerOverUI holds over it, so the map ignores a drag there.
+    bool raycastTarget = true;
     std::string sortingLayerName = "UI";
     int sortingOrder = 0;
 };

@@ -3,7 +3,11 @@
 namespace lantaro {
 
 void Input::BeginFrame() {
-    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = backUsed_ = false;
+    if (!held_) {
+        claimed_ = false;  // the claimed gesture ended last frame
+    }
+    pointerEvents_.clear();
     while (!reported_.empty()) {
         Apply(reported_.front());
         reported_.pop_front();
@@ -15,9 +19,13 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Event& event) {
+    if (event.phase != Phase::BackKey) {
+        pointerEvents_.push_back(event);
+    }
     switch (event.phase) {
         case Phase::Press:
-            position_ = event.position;
+            position_ = pressPosition_ = event.position;
+            claimed_ = false;
             held_ = true;
             pressedThisFrame_ = true;
             break;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -9,7 +10,9 @@ namespace lantaro {
 
 // The primary pointer (mouse or first touch) and the back key, as seen during one frame.
 // Backends report raw events; tests queue scripted ones, which are applied one per frame so
-// that a press, a drag and a release land on separate frames as a player's would.
+// that a press, a drag and a release land on separate frames as a player's would. The
+// per-frame queries sum a frame up; pointerEvents() keeps its events in order, so that a
+// quick swipe whose press and release fall within one frame can still be followed.
 class Input {
   public:
     enum class Phase { Press, Move, Release, BackKey };
@@ -27,11 +30,31 @@ class Input {
     void Queue(Event event) { scripted_.push_back(event); }
     bool scriptPending() const { return !scripted_.empty(); }
 
-    bool GetMouseButtonDown() const { return pressedThisFrame_; }
-    bool GetMouseButton() const { return held_; }
-    bool GetMouseButtonUp() const { return releasedThisFrame_; }
+    // The pointer as the game sees it: a gesture the interface has claimed (a press on a
+    // widget, or any press while a popup is open) is hidden from these, press to release.
+    bool GetMouseButtonDown() const { return pressedThisFrame_ && !claimed_; }
+    bool GetMouseButton() const { return held_ && !claimed_; }
+    bool GetMouseButtonUp() const { return releasedThisFrame_ && !claimed_; }
     Vec2 mousePosition() const { return position_; }
-    bool GetBackKeyDown() const { return backThisFrame_; }
+    // The press, move and release events applied at this frame's start, oldest first; none
+    // while the interface has claimed the gesture.
+    const std::vector<Event>& pointerEvents() const {
+        static const std::vector<Event> none;
+        return claimed_ ? none : pointerEvents_;
+    }
+    // False once the interface has handled this frame's back key.
+    bool GetBackKeyDown() const { return backThisFrame_ && !backUsed_; }
+
+    // The pointer as the interface sees it, claimed or not.
+    bool pointerPressed() const { return pressedThisFrame_; }
+    bool pointerHeld() const { return held_; }
+    // Where the last press landed: a press and release within one frame leave the position
+    // at the release.
+    Vec2 pressPosition() const { return pressPosition_; }
+    bool backKeyPressed() const { return backThisFrame_; }
+    // Hides the current gesture from the game until the frame after its release.
+    void ClaimPointer() { claimed_ = true; }
+    void UseBackKey() { backUsed_ = true; }
 
     // Whether the pointer is over an interface element; the interface layer supplies the test.
     bool IsPointerOverUI() const { return overUi_ && overUi_(position_); }
@@ -42,9 +65,13 @@ class Input {
 
     std::deque<Event> reported_;
     std::deque<Event> scripted_;
+    std::vector<Event> pointerEvents_;
     std::function<bool(Vec2)> overUi_;
     Vec2 position_;
+    Vec2 pressPosition_;
     bool held_ = false;
+    bool claimed_ = false;
+    bool backUsed_ = false;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     bool backThisFrame_ = false;

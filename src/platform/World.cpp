@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/InterfaceInput.h"
+
 namespace lantaro {
 
 namespace {
@@ -50,9 +52,29 @@ World* World::TryCurrent() {
     return currentWorld;
 }
 
+void World::FastForward(std::function<bool()> until, double maxSeconds) {
+    fastForwardUntil_ = std::move(until);
+    fastForwardFor_ = SecondsToMicros(maxSeconds);
+}
+
 void World::Step(Micros delta) {
+    if (fastForwardUntil_) {
+        const std::function<bool()> until = std::move(fastForwardUntil_);
+        fastForwardUntil_ = nullptr;
+        const Micros end = clock_.now() + fastForwardFor_;
+        fastForwarding_ = true;
+        while (!until() && clock_.now() < end) {
+            Frame(delta, false);
+        }
+        fastForwarding_ = false;
+    }
+    Frame(delta, true);
+}
+
+void World::Frame(Micros delta, bool drawn) {
     input_.BeginFrame();
     clock_.BeginFrame(delta);
+    InterfaceInput::Of(*this).Step(*this);
 
     fixedAccumulator_ += delta;
     while (fixedAccumulator_ >= kFixedStep) {
@@ -65,7 +87,7 @@ void World::Step(Micros delta) {
     scene_->RunUpdate();
     scheduler_.RunFramePass();
     scene_->RunLateUpdate();
-    if (draw_) {
+    if (draw_ && drawn) {
         draw_();
     }
     scheduler_.RunEndOfFrame();

@@ -47,6 +47,12 @@ class World {
     // routines, updates, routines due this frame, late updates, drawing, end-of-frame routines,
     // then the destroys of the frame and, when one is due, the switch to another scene.
     void Step(Micros delta);
+    // Asks that the next Step first run frames, undrawn and with their one-shot sounds dropped,
+    // until `until` holds or `maxSeconds` of game time have passed. The frames are the very
+    // ones that would have been played, so a long show can be jumped over with exactly the
+    // outcome it would have had.
+    void FastForward(std::function<bool()> until, double maxSeconds);
+    bool fastForwarding() const { return fastForwarding_; }
     // Asks the program to end after this frame; the backend's loop reads it and quits as the
     // application does (ApplicationEvents::Quit).
     void RequestQuit() { quitRequested_ = true; }
@@ -81,6 +87,8 @@ class World {
     }
 
   private:
+    void Frame(Micros delta, bool drawn);
+
     World* previous_;
     Log log_;
     Random random_;
@@ -101,6 +109,9 @@ class World {
     std::function<void()> draw_;
     Micros fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    std::function<bool()> fastForwardUntil_;
+    Micros fastForwardFor_ = 0;
+    bool fastForwarding_ = false;
 };
 
 }  // namespace lantaro

@@ -2,6 +2,8 @@
 
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/Popup.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -10,9 +12,28 @@ bool AnimationManager::WaitsForThePlayer() const {
 }
 
 void AnimationManager::OnEnable() {
-    if (!WaitsForThePlayer()) {
+    if (Popup* popup = gameObject().GetComponent<Popup>()) {
+        // Its own opening tells when it has opened.
+        const Handle<AnimationManager> self = HandleOf(this);
+        opened_ = popup->openFinished.Subscribe([self] {
+            if (AnimationManager* manager = self.get()) {
+                manager->OnFinished();
+            }
+        });
+        // The back key closes it as its close button does.
+        back_ = popup->backPressed.Subscribe([self] {
+            if (AnimationManager* manager = self.get()) {
+                manager->CloseMenu();
+            }
+        });
+    } else if (!WaitsForThePlayer()) {
         StartRoutine(Open());
     }
+}
+
+void AnimationManager::OnDisable() {
+    opened_.Reset();
+    back_.Reset();
 }
 
 Routine AnimationManager::Open() {
@@ -33,14 +54,36 @@ void AnimationManager::GoOnFailed() {
 void AnimationManager::CloseMenu() {
     if (WaitsForThePlayer()) {
         OnFinished();
+        return;
+    }
+    LevelManager* manager = LevelManager::THIS();
+    if (gameObject().name() == "MenuPause" && manager &&
+        manager->gameStatus() == GameState::Pause) {
+        manager->SetGameStatus(GameState::Playing);
+    }
+    if (Popup* popup = gameObject().GetComponent<Popup>()) {
+        popup->Close();
     } else {
         gameObject().SetActive(false);
     }
 }
 
+void AnimationManager::BackToMap() {
+    if (LevelManager* manager = LevelManager::THIS()) {
+        manager->SetGameStatus(GameState::GameOver);
+    }
+    CloseMenu();
+}
+
 void AnimationManager::OnFinished() {
     const std::string& name = gameObject().name();
     LevelManager* manager = LevelManager::THIS();
+    if (name == "MenuComplete") {
+        GamePlayerPrefsData::Instance().Save();
+    }
+    if (name == "MenuPause" && manager && manager->gameStatus() == GameState::Playing) {
+        manager->SetGameStatus(GameState::Pause);
+    }
     if (name == "PrePlay" && manager) {
         manager->SetGameStatus(GameState::WaitForPopup);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace lantaro {
 
@@ -13,16 +14,23 @@ class AnimationManager : public Component {
 
     // The continue offer accepted: more moves or seconds, and play resumes.
     void GoOnFailed();
-    // The popup closed by the player; a continue offer closed without more limit loses.
+    // The popup closed by the player (with its closing, on a Popup); a continue offer closed
+    // without more limit loses; the pause menu closed goes back to play.
     void CloseMenu();
+    // The pause menu's exit: the level is lost, and the menu closes.
+    void BackToMap();
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     Routine Open();
     void OnFinished();
     bool WaitsForThePlayer() const;
+
+    Subscription opened_;
+    Subscription back_;
 };
 
 }  // namespace lantaro

@@ -17,6 +17,10 @@ class CanvasGlobal {
     Handle<GameObject> UIMenuComplete;
     Handle<GameObject> UIMenuFailed;
     Handle<GameObject> UIPreFailed;
+    Handle<GameObject> UIBoostShop;
+    Handle<GameObject> UILiveShop;
+    Handle<GameObject> UIGemsShop;
+    Handle<GameObject> UIReward;
     Handle<GameObject> rate;
 
     // Activates the popup; a popup the scene does not have is skipped.

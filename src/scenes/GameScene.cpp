@@ -20,9 +20,13 @@
 #include "platform/World.h"
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
+#include "progress/SaveTriggers.h"
 #include "scenes/BoardEffects.h"
+#include "scenes/BonusSkipHint.h"
+#include "scenes/EconomyFaces.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
+#include "scenes/PausePopup.h"
 
 namespace lantaro {
 
@@ -133,8 +137,11 @@ LevelManager& BuildGameScene(World& world) {
     Scene& scene = world.scene();
     RegisterTemplates(world.templates());
     AddAudioPlayers(scene);
+    // First, so the saved data is loaded before anything reads it.
+    scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
 
     GameObject& map = scene.CreateObject("LevelsMap");
+    BuildEconomyBar(scene, map);
     scene.CreateObject("AI").AddComponent<AI>();
 
     GameObject& level = scene.CreateObject("Level");
@@ -148,17 +155,19 @@ LevelManager& BuildGameScene(World& world) {
     Child(scene, canvas, "CanvasScore");
     const LevelHud hud = BuildLevelHud(scene, canvas);
     const std::vector<Handle<GameObject>> praise = BuildLevelBanners(scene, canvas);
+    BuildBonusSkipHint(scene, canvas);
     GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
     GameObject& extraTime = Child(scene, canvas, "ExtraTime");
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
     popups.UIMenuPlay = Popup(scene, global, "MenuPlay").handle();
-    popups.UIMenuPause = Popup(scene, global, "MenuPause").handle();
+    popups.UIMenuPause = BuildPausePopup(scene, global).handle();
     popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
     popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
     popups.rate = Popup(scene, global, "Rate").handle();
+    BuildShopPopups(scene, global);
 
     BuildMatch3Pool(scene);
 

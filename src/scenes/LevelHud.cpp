@@ -51,7 +51,10 @@ std::array<Handle<GameObject>, 3> StarBar(Scene& scene, GameObject& column) {
     AddPicture(CanvasObject(scene, column, "BarTrack", at), "bar_track", kBarSize);
     GameObject& bar = CanvasObject(scene, column, "StarBar", at);
     AddPicture(bar, "bar_fill", kBarSize, 2);
-    auto& script = bar.AddComponent<ProgressBarScript>();
+    auto& script = bar.AddComponentWith<ProgressBarScript>([](ProgressBarScript& s) {
+        s.markerInset = kStarSize / 2;    // a star never sticks out past the bar's ends
+        s.markerSpacing = kStarSize + 8;  // nor touches its neighbour
+    });
     std::array<Handle<GameObject>, 3> effects;
     for (std::size_t i = 0; i < 3; ++i) {
         // The last star sits at the end of the bar; the controller places the first two.

@@ -49,6 +49,7 @@ std::optional<std::string> PlayLevel(Simulation& sim, const PlayPlan& plan, std:
         return fault;
     }
     sim.continues = plan.acceptContinue ? 1 : 0;
+    sim.skipBonus = plan.skipBonus;
     for (const SimMove& move : plan.moves) {
         const bool accepted = sim.Play(move);
         results.push_back({.move = move, .accepted = accepted, .score = LevelManager::Score()});

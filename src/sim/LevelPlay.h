@@ -14,7 +14,8 @@ namespace lantaro {
 class Simulation;
 
 // How one level is to be played: its text, the starting board, scripted moves and then
-// perhaps a bot, and whether the continue offer is taken once.
+// perhaps a bot, whether the continue offer is taken once and whether the bonus show is
+// skipped with a tap.
 struct PlayPlan {
     std::string levelText;
     int levelNumber = 1;
@@ -22,6 +23,7 @@ struct PlayPlan {
     std::vector<SimMove> moves;
     std::optional<BotKind> bot;
     bool acceptContinue = false;
+    bool skipBonus = false;
 };
 
 struct MoveResult {

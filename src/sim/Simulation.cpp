@@ -76,6 +76,15 @@ bool Simulation::Ended() const {
 }
 
 bool Simulation::RunOn(bool untilEnd) {
+    // The tap that skips the bonus show waits for this, so what a move reports of the board
+    // is read exactly as when the show is watched.
+    runningOn_ = true;
+    const bool done = RunOnUntil(untilEnd);
+    runningOn_ = false;
+    return done;
+}
+
+bool Simulation::RunOnUntil(bool untilEnd) {
     for (;;) {
         const double left = MicrosToSeconds(deadline_ - world_.clock().now());
         const bool settled = Run(
@@ -120,6 +129,14 @@ bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {
             if (!leftAtWin && manager_->gameStatus() == GameState::PreWinAnimations) {
                 leftAtWin = manager_->Limit();
                 scoreAtWin = LevelManager::Score();
+            }
+            if (skipBonus && runningOn_ && !tappedToSkip_ &&
+                manager_->gameStatus() == GameState::PreWinAnimations) {
+                tappedToSkip_ = true;
+                const Vec2 centre{static_cast<float>(world_.screen().width) / 2,
+                                  static_cast<float>(world_.screen().height) / 2};
+                world_.input().Queue({Input::Phase::Press, centre});
+                world_.input().Queue({Input::Phase::Release, centre});
             }
             return until();
         },

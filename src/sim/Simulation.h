@@ -44,6 +44,7 @@ class Simulation {
 
     int continues = 0;              // continue offers still to accept
     int continued = 0;              // continue offers accepted
+    bool skipBonus = false;         // a tap as the bonus show starts skips it
     std::optional<int> leftAtWin;   // moves or seconds left when the goal was reached
     std::optional<int> scoreAtWin;  // the score then, before the bonus show
 
@@ -56,6 +57,7 @@ class Simulation {
   private:
     // Runs frames until `until` holds, keeping watch over the level's end.
     bool Run(const std::function<bool()>& until, double maxSeconds);
+    bool RunOnUntil(bool untilEnd);
     bool WaitsForMove();
     // False when the scene has no continue offer to answer.
     bool AnswerContinueOffer();
@@ -66,6 +68,8 @@ class Simulation {
     LevelManager* manager_ = nullptr;
     Micros deadline_ = 0;
     int searchesBeforeMove_ = 0;
+    bool tappedToSkip_ = false;
+    bool runningOn_ = false;
 };
 
 }  // namespace lantaro

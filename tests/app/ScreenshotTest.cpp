@@ -20,6 +20,7 @@
 #include "scenes/LevelRoundTrip.h"
 #include "sim/ScriptedPlayer.h"
 #include "sim/SimMove.h"
+#include "support/TempFolder.h"
 
 namespace lantaro {
 namespace {
@@ -93,6 +94,7 @@ class ScreenshotTest : public ::testing::Test {
         std::filesystem::temp_directory_path() /
         ("lantaro_shot_" +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    test::TempFolder save;  // the player's own save stays untouched
     cairo_surface_t* image = nullptr;
 
     void TearDown() override {
@@ -115,10 +117,9 @@ class ScreenshotTest : public ::testing::Test {
     void Screenshot(int level, const std::string& moves, int frames) {
         const std::string command =
             "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" LANTARO_BINARY "' --level " +
-            std::to_string(level) +
-            " --mute --window 540x960 --data '" LANTARO_DATA "' --screenshot '" + png.string() +
-            "' --frames " + std::to_string(frames) +
-            (moves.empty() ? std::string() : " --moves '" + moves + "'");
+            std::to_string(level) + " --mute --window 540x960 --data '" LANTARO_DATA "' --save '" +
+            save.path().string() + "' --screenshot '" + png.string() + "' --frames " +
+            std::to_string(frames) + (moves.empty() ? std::string() : " --moves '" + moves + "'");
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         image = cairo_image_surface_create_from_png(png.c_str());

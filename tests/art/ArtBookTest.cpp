@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "art/Palette.h"
 #include "platform/Log.h"
 
 namespace lantaro {
@@ -80,6 +81,36 @@ TEST(ArtBookTest, EachColourHasItsOwnShape) {
             EXPECT_NE(image.pixels, other.pixels) << "item_" << color;
         }
         silhouettes.push_back(std::move(image));
+    }
+}
+
+art::Rgb ColourOf(std::uint32_t pixel) {
+    return {.r = ((pixel >> 16) & 0xFF) / 255.0,
+            .g = ((pixel >> 8) & 0xFF) / 255.0,
+            .b = (pixel & 0xFF) / 255.0};
+}
+
+// The ribbon is what the package adds to the plain piece: it has to stand out from the piece
+// it is tied round, on every colour.
+TEST(ArtBookTest, EveryPackagesRibbonStandsOutFromItsPiece) {
+    Log log;
+    const ArtBook art({}, log);
+    for (int color = 0; color < 6; ++color) {
+        const std::string name = "item_" + std::to_string(color);
+        const PixelImage plain = art.Draw(name, 96, 96);
+        const PixelImage package = art.Draw(name + "_package", 96, 96);
+        double contrast = 0;
+        int ribbon = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            const std::uint32_t under = plain.pixels[i];
+            const std::uint32_t over = package.pixels[i];
+            if ((under >> 24) == 0xFF && (over >> 24) == 0xFF && under != over) {
+                contrast += art::Contrast(ColourOf(under), ColourOf(over));
+                ++ribbon;
+            }
+        }
+        ASSERT_GT(ribbon, 96 * 96 / 20) << name;
+        EXPECT_GE(contrast / ribbon, 2.0) << name;
     }
 }
 

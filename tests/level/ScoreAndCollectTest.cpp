@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "match/BoardFromText.h"
+#include "platform/CanvasFit.h"
+#include "platform/DrawList.h"
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
 
@@ -126,6 +130,53 @@ TEST(CollectedTarget, ACountAlreadyAtZeroStaysThere) {
     EXPECT_EQ(lm.IngrCountTarget()[0], 0);
     EXPECT_EQ(lm.ingredientFlyCount, 0);
 }
+
+struct FlightCase {
+    const char* slot;
+    int col;  // the piece destroyed, in row 0 of kDiagonal5: colour col
+};
+
+class CollectFlight : public ::testing::TestWithParam<FlightCase> {};
+
+// At landing the copy stands on its slot's picture, drawn over the whole panel.
+TEST_P(CollectFlight, LandsOnItsGoalPictureAboveThePanel) {
+    TestBoard board(kDiagonal5, LevelText().Mode("1").Collect("3/3", "2/3"));
+    World& world = board.world();
+    std::optional<Vec2> landedAt;
+    std::vector<DrawItem> drawn;
+    Subscription token = LevelManager::IngredientCountChangeEvent().Subscribe([&](int, int) {
+        if (GameObject* copy = world.scene().Find("Collected")) {
+            landedAt =
+                CanvasFit(world.screen())
+                    .ToCanvas(world.camera().WorldToScreen(copy->transform().position().xy()));
+            drawn = BuildDrawList(world.scene());
+        }
+    });
+    board.At(GetParam().col, 0)->DestroyItem(true, false);
+    board.runner().RunSeconds(1.3);
+    ASSERT_TRUE(landedAt);
+    GameObject* goal = board.lm().ingrObject->Find(GetParam().slot);
+    ASSERT_TRUE(goal);
+    const Vec2 picture = goal->transform().position().xy();
+    EXPECT_NEAR(landedAt->x, picture.x, 1);
+    EXPECT_NEAR(landedAt->y, picture.y, 1);
+    const auto last = [&](auto&& match) {
+        std::ptrdiff_t found = -1;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            found = match(drawn[i]) ? static_cast<std::ptrdiff_t>(i) : found;
+        }
+        return found;
+    };
+    const std::string piece = "item_" + std::to_string(GetParam().col);
+    const std::ptrdiff_t copy =
+        last([&](const DrawItem& d) { return d.kind == DrawKind::Sprite && d.sprite == piece; });
+    const std::ptrdiff_t panel = last([](const DrawItem& d) { return d.onCanvas; });
+    EXPECT_GT(copy, panel) << "drawn after every picture and text of the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, CollectFlight,
+                         ::testing::Values(FlightCase{"Ingr1", 1}, FlightCase{"Ingr2", 2}),
+                         [](const auto& p) { return std::string(p.param.slot); });
 
 }  // namespace
 }  // namespace lantaro::test

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ScrollView.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
@@ -114,6 +117,37 @@ TEST_F(DrawListTest, ImagesAndTextsJoinTheSpritesAndKnowTheirSpace) {
     EXPECT_TRUE(list[3].onCanvas);
     EXPECT_EQ(list[3].outline, label.outlineColor);
     EXPECT_FLOAT_EQ(list[3].fontSize, label.fontSize);
+}
+
+TEST_F(DrawListTest, CanvasItemsTakeTheLookOfTheirGroupButtonAndScrollView) {
+    Scene& scene = world.scene();
+    GameObject& popup = scene.CreateObject("popup");
+    popup.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& unusable = scene.CreateObject("BuyLife", &popup);
+    unusable.AddComponent<Image>("button", Vec2{200, 100});
+    unusable.AddComponent<Button>().interactable = false;
+    GameObject& list = scene.CreateObject("Credits");
+    list.transform().localPosition = {0, 100};
+    list.AddComponent<Image>("frame", Vec2{600, 400}).color = {1, 1, 1, 1};
+    list.AddComponent<ScrollView>().viewportSize = {600, 400};
+    GameObject& line = scene.CreateObject("Line", &list);
+    auto& label = line.AddComponent<TextLabel>("Music and sound: the game itself");
+    label.alignment = TextAlignment::Left;
+    label.wrapWidth = 500;
+    scene.CreateObject("hidden", &popup).AddComponent<CanvasGroup>().alpha = 0;
+    scene.Find("popup/hidden")->AddComponent<Image>("button", Vec2{1, 1});
+
+    const auto items = BuildDrawList(scene);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+    EXPECT_LT(items[0].color.r, 0.6f);  // dimmed: it cannot be used
+    EXPECT_FALSE(items[0].clipped);
+    EXPECT_FALSE(items[1].clipped);  // the viewport's own frame is not clipped by it
+    EXPECT_TRUE(items[2].clipped);
+    EXPECT_EQ(items[2].clipMin, (Vec2{-300, -100}));
+    EXPECT_EQ(items[2].clipMax, (Vec2{300, 300}));
+    EXPECT_EQ(items[2].align, TextAlignment::Left);
+    EXPECT_FLOAT_EQ(items[2].wrapWidth, 500);
 }
 
 }  // namespace

@@ -25,6 +25,20 @@ TEST_F(SceneFindTest, FindsByNameInCreationOrderAndByPathFromARoot) {
     EXPECT_EQ(scene.Find("Nothing"), nullptr);
 }
 
+TEST_F(SceneFindTest, FindsAPopupsLabelByItsChildPath) {
+    GameObject& shop = scene.CreateObject("LiveShop");
+    GameObject& image = scene.CreateObject("Image", &shop);
+    GameObject& buttons = scene.CreateObject("Buttons", &image);
+    scene.CreateObject("Price", &image);  // a namesake higher up is not the one meant
+    GameObject& buy = scene.CreateObject("BuyLife", &buttons);
+    GameObject& price = scene.CreateObject("Price", &buy);
+    EXPECT_EQ(shop.Find("Image/Buttons/BuyLife/Price"), &price);
+    EXPECT_EQ(scene.Find("LiveShop/Image/Buttons/BuyLife/Price"), &price);
+    EXPECT_EQ(buy.Find("Price"), &price);
+    EXPECT_EQ(shop.Find("Image/Buttons/Price"), nullptr);
+    EXPECT_EQ(shop.Find("Image/Buttons/BuyLife/Price/"), &price);  // a trailing slash is no step
+}
+
 TEST_F(SceneFindTest, InactiveObjectsAreNotFound) {
     cell.SetActive(false);
     EXPECT_EQ(scene.Find("Cell"), &otherCell);

@@ -7,7 +7,9 @@
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/InterfaceReport.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -119,8 +121,13 @@ TEST_P(LeaveLevelTest, LeavingAtAnyMomentLeavesNothingBehind) {
 
         switch (static_cast<Way>(Pick(0, 2))) {
             case Way::BackToMap:
-                // The pause menu's way out: the level is lost, then the map shows.
-                LevelManager::THIS()->SetGameStatus(GameState::GameOver);
+                // The pause menu's way out when it is open (the level is lost), then the map,
+                // as the failure popup's button leads there.
+                if (Button* exit = FindPressableButton(world().scene(), "BackToMap")) {
+                    exit->Press();
+                } else {
+                    LevelManager::THIS()->SetGameStatus(GameState::GameOver);
+                }
                 LevelManager::THIS()->SetGameStatus(GameState::Map);
                 // Flying layers and score labels end on their own; nothing of the level goes
                 // on meanwhile (a bonus show ending in a win, a failure banner).

@@ -131,5 +131,29 @@ TEST_F(LevelHudTest, ScoreRollsAndTheStarBarFollows) {
     EXPECT_FLOAT_EQ(ProgressBarScript::Instance()->fill(), 1) << "full, and no further";
 }
 
+TEST_F(LevelHudTest, StarMarkersStayApartAndOnTheBarWhateverTheStarScores) {
+    const char* const stars[] = {"STARS 1500/3000/4500", "STARS 3050/3460/3870",
+                                 "STARS 5780/6530/7270", "STARS 10/20/3000"};
+    for (const char* line : stars) {
+        SCOPED_TRACE(line);
+        std::string text = Level("0", "0/20", "", kPlain);
+        text.replace(text.find("STARS"), std::string("STARS 1500/3000/4500").size(), line);
+        Play(text);
+        const GameObject* bar = world().scene().Find("Level/Canvas/TopPanel/Score/StarBar");
+        ASSERT_TRUE(bar);
+        const Image& fill = *bar->GetComponent<Image>();
+        float previousRight = -fill.size.x / 2;
+        for (const char* name : {"Star1", "Star2", "Star3"}) {
+            const GameObject* marker = bar->Find(name);
+            ASSERT_TRUE(marker);
+            const float half = marker->GetComponent<Image>()->size.x / 2;
+            const float x = marker->transform().localPosition.x;
+            EXPECT_GE(x - half, previousRight) << name << " overlaps what is left of it";
+            previousRight = x + half;
+        }
+        EXPECT_LE(previousRight, fill.size.x / 2) << "the third star sticks out past the bar";
+    }
+}
+
 }  // namespace
 }  // namespace lantaro

@@ -239,3 +239,121 @@ SDL_Surface* FontBook::Render(std::string_view utf8, int pixelSize, SDL_Color fi
 }
 
 }  // namespace lantaro
+
+namespace lantaro {
+
+namespace {
+
+// Whether a line may break before or after this sign: Chinese and Japanese text has no spaces.
+bool BreaksAnywhere(char32_t code) {
+    return code >= 0x2E80 && code < 0xFF00;
+}
+
+std::string_view Trimmed(std::string_view line) {
+    while (!line.empty() && line.front() == ' ') {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && line.back() == ' ') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+}  // namespace
+
+int FontBook::Measure(std::string_view utf8, int pixelSize) {
+    if (!ready_ || faces_.empty() || pixelSize < 1) {
+        return 0;
+    }
+    int width = 0;
+    for (const Run& run : SplitByFace(utf8, pixelSize)) {
+        int w = 0;
+        if (TTF_Font* font = Font(run.face, pixelSize, 0);
+            font && TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr) == 0) {
+            width += w;
+        }
+    }
+    return width;
+}
+
+std::vector<std::string> FontBook::WrapLines(std::string_view utf8, int pixelSize, int wrapPixels) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = utf8.find('\n', start);
+        const std::string_view paragraph =
+            utf8.substr(start, end == std::string_view::npos ? end : end - start);
+        // Units end after a space or beside a sign that breaks anywhere.
+        std::string line;
+        std::string unit;
+        const auto place = [&] {
+            const std::string candidate = line + unit;
+            if (wrapPixels > 0 && !Trimmed(line).empty() &&
+                Measure(Trimmed(candidate), pixelSize) > wrapPixels) {
+                lines.emplace_back(Trimmed(line));
+                line = unit;
+            } else {
+                line = candidate;
+            }
+            unit.clear();
+        };
+        for (std::size_t at = 0; at < paragraph.size();) {
+            const std::size_t begin = at;
+            const char32_t code = NextCodePoint(paragraph, at);
+            if (BreaksAnywhere(code) && !unit.empty()) {
+                place();
+            }
+            unit.append(paragraph.substr(begin, at - begin));
+            if (code == ' ' || BreaksAnywhere(code)) {
+                place();
+            }
+        }
+        place();
+        lines.emplace_back(Trimmed(line));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+SDL_Surface* FontBook::RenderLines(std::string_view utf8, int pixelSize, SDL_Color fill,
+                                   SDL_Color outline, int outlinePixels, int wrapPixels,
+                                   int align) {
+    if (wrapPixels <= 0 && align == 1 && utf8.find('\n') == std::string_view::npos) {
+        return Render(utf8, pixelSize, fill, outline, outlinePixels);
+    }
+    if (!ready_ || faces_.empty() || utf8.empty() || pixelSize < 1) {
+        return nullptr;
+    }
+    const int o = std::max(outlinePixels, 0);
+    TTF_Font* primary = Font(0, pixelSize, 0);
+    const int step = primary ? TTF_FontLineSkip(primary) : pixelSize;
+    std::vector<SDL_Surface*> rendered;
+    int width = wrapPixels > 0 ? wrapPixels + 2 * o : 0;
+    for (const std::string& line : WrapLines(utf8, pixelSize, wrapPixels)) {
+        SDL_Surface* surface = Render(line, pixelSize, fill, outline, o);
+        rendered.push_back(surface);
+        if (surface) {
+            width = std::max(width, surface->w);
+        }
+    }
+    const int count = static_cast<int>(rendered.size());
+    SDL_Surface* text = SDL_CreateRGBSurfaceWithFormat(0, width, step * count + 2 * o, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (text) {
+        SDL_FillRect(text, nullptr, 0);
+        for (int i = 0; i < count; ++i) {
+            if (SDL_Surface* line = rendered[static_cast<std::size_t>(i)]) {
+                const int x = align == 0 ? 0 : align == 1 ? (width - line->w) / 2 : width - line->w;
+                BlendOver(text, line, x, i * step);
+            }
+        }
+    }
+    for (SDL_Surface* surface : rendered) {
+        SDL_FreeSurface(surface);
+    }
+    return text;
+}
+
+}  // namespace lantaro

@@ -27,6 +27,14 @@ class FontBook {
     // no font could be found. The caller frees the surface.
     SDL_Surface* Render(std::string_view utf8, int pixelSize, SDL_Color fill, SDL_Color outline,
                         int outlinePixels);
+    // The same for text of several lines: a line break starts a new line, and with wrapPixels
+    // above 0 lines are broken at spaces (and beside Chinese signs, which need none) to fit
+    // that width. The lines are aligned (0 left, 1 centre, 2 right) in a surface as wide as
+    // the wrap width, or as the longest line without one.
+    SDL_Surface* RenderLines(std::string_view utf8, int pixelSize, SDL_Color fill,
+                             SDL_Color outline, int outlinePixels, int wrapPixels, int align);
+    // The width of one line of text at pixelSize, without outline.
+    int Measure(std::string_view utf8, int pixelSize);
 
   private:
     struct Face {
@@ -40,6 +48,7 @@ class FontBook {
 
     TTF_Font* Font(std::size_t face, int pixelSize, int outline);
     std::vector<Run> SplitByFace(std::string_view utf8, int pixelSize);
+    std::vector<std::string> WrapLines(std::string_view utf8, int pixelSize, int wrapPixels);
 
     Log& log_;
     bool ready_ = false;

@@ -16,6 +16,11 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255));
 }
 
+// A scale rounded to a quarter step, at least a quarter: exact for the usual scale of 1.
+float StepScale(float scale) {
+    return std::max(0.25f, std::round(scale * 4) / 4);
+}
+
 SDL_Rect Centred(Vec2 centre, int w, int h) {
     return SDL_Rect{.x = static_cast<int>(std::lround(centre.x - w * 0.5f)),
                     .y = static_cast<int>(std::lround(centre.y - h * 0.5f)),
@@ -44,7 +49,12 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
             SDL_RenderCopy(renderer_, sky, nullptr, nullptr);
         }
     }
+    bool clipping = false;
     for (const DrawItem& item : items) {
+        if (item.clipped || clipping) {
+            Clip(item, canvas);
+            clipping = item.clipped;
+        }
         switch (item.kind) {
             case DrawKind::Sprite:
                 DrawSprite(item, camera);
@@ -62,7 +72,24 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
                 break;
         }
     }
+    if (clipping) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     texts_.EndFrame();
+}
+
+void SceneDrawer::Clip(const DrawItem& item, const CanvasFit& canvas) {
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vec2 topLeft = canvas.ToPixel({item.clipMin.x, item.clipMax.y});
+    const Vec2 bottomRight = canvas.ToPixel({item.clipMax.x, item.clipMin.y});
+    const SDL_Rect area{.x = static_cast<int>(std::lround(topLeft.x)),
+                        .y = static_cast<int>(std::lround(topLeft.y)),
+                        .w = std::max(0, static_cast<int>(std::lround(bottomRight.x - topLeft.x))),
+                        .h = std::max(0, static_cast<int>(std::lround(bottomRight.y - topLeft.y)))};
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SceneDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
@@ -106,31 +133,53 @@ void SceneDrawer::DrawImage(const DrawItem& item, const CanvasFit& canvas) {
     if (w < 1 || h < 1 || shown < 1) {
         return;
     }
-    SDL_Texture* texture = sprites_.Get(item.sprite, w, h);
+    // A growing popup would need a picture drawn anew each frame: drawn at the nearest quarter
+    // step of its scale and copied stretched, it needs two.
+    const int pw =
+        static_cast<int>(std::lround(item.size.x * StepScale(std::fabs(item.scale.x)) * scale));
+    const int ph =
+        static_cast<int>(std::lround(item.size.y * StepScale(std::fabs(item.scale.y)) * scale));
+    SDL_Texture* texture = pw >= 1 && ph >= 1 ? sprites_.Get(item.sprite, pw, ph) : nullptr;
     if (!texture) {
         return;
     }
     SDL_Rect target = Centred(canvas.ToPixel(item.position.xy()), w, h);
     target.w = shown;
-    const SDL_Rect source{.x = 0, .y = 0, .w = shown, .h = h};
+    const SDL_Rect source{
+        .x = 0,
+        .y = 0,
+        .w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pw) * item.fill))),
+        .h = ph};
     Copy(texture, &source, target, item);
 }
 
 void SceneDrawer::DrawText(const DrawItem& item, Vec2 centre, float pixelsPerCanvasUnit) {
-    const int size = static_cast<int>(
-        std::lround(item.fontSize * std::fabs(item.scale.y) * pixelsPerCanvasUnit));
+    // Canvas texts are drawn at a quarter step of their scale and copied stretched, as images.
+    const float scale = std::fabs(item.scale.y);
+    const float drawn = item.onCanvas ? StepScale(scale) : scale;
+    const int size = static_cast<int>(std::lround(item.fontSize * drawn * pixelsPerCanvasUnit));
     if (size < 1) {
         return;
     }
-    const TextCache::Text* text = texts_.Get(item.text, size, item.color, item.outline);
+    const int wrap = static_cast<int>(std::lround(item.wrapWidth * drawn * pixelsPerCanvasUnit));
+    const int align = static_cast<int>(item.align);
+    const TextCache::Text* text =
+        texts_.Get(item.text, size, item.color, item.outline, wrap, align);
     if (!text) {
         return;
+    }
+    const float stretch = drawn > 0 ? scale / drawn : 1;
+    const int w = static_cast<int>(std::lround(static_cast<float>(text->width) * stretch));
+    const int h = static_cast<int>(std::lround(static_cast<float>(text->height) * stretch));
+    // Without a wrap box the alignment says which edge of the text sits at its place.
+    if (wrap <= 0 && item.align != TextAlignment::Center) {
+        centre.x += (item.align == TextAlignment::Left ? 0.5f : -0.5f) * static_cast<float>(w);
     }
     // The colour is in the texture; only the fade is applied when copying.
     DrawItem faded = item;
     faded.color = {1, 1, 1, item.color.a};
     faded.scale = {1, 1, 1};
-    Copy(text->texture, nullptr, Centred(centre, text->width, text->height), faded);
+    Copy(text->texture, nullptr, Centred(centre, w, h), faded);
 }
 
 }  // namespace lantaro

@@ -28,6 +28,8 @@ class SceneDrawer {
               const std::string& backdrop);
 
   private:
+    // Limits drawing to the item's scroll view, or lifts the limit for an item outside one.
+    void Clip(const DrawItem& item, const CanvasFit& canvas);
     void DrawSprite(const DrawItem& item, const Camera& camera);
     void DrawImage(const DrawItem& item, const CanvasFit& canvas);
     void DrawText(const DrawItem& item, Vec2 centre, float pixelsPerCanvasUnit);

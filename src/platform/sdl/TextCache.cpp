@@ -44,22 +44,23 @@ void TextCache::EndFrame() {
 }
 
 const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Color fill,
-                                      Color outline) {
+                                      Color outline, int wrapPixels, int align) {
     const bool outlined = outline.a > 0;
-    Key key{text, pixelSize, Packed(fill, false), outlined ? Packed(outline, true) : 0};
+    Key key{text,       pixelSize, Packed(fill, false), outlined ? Packed(outline, true) : 0,
+            wrapPixels, align};
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         Text made;
         // About a twelfth of the letter height reads as a bold rim on every size.
         const int rim = outlined ? std::max(1, static_cast<int>(std::lround(pixelSize / 12.0))) : 0;
-        SDL_Surface* surface = fonts_.Render(
+        SDL_Surface* surface = fonts_.RenderLines(
             text, pixelSize,
             SDL_Color{.r = Byte(fill.r), .g = Byte(fill.g), .b = Byte(fill.b), .a = 255},
             SDL_Color{.r = Byte(outline.r),
                       .g = Byte(outline.g),
                       .b = Byte(outline.b),
                       .a = Byte(outline.a)},
-            rim);
+            rim, wrapPixels, align);
         if (surface) {
             made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             made.width = surface->w;

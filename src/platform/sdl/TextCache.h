@@ -32,7 +32,9 @@ class TextCache {
 
     // The text's texture, or null when there is nothing to draw. The colours' alpha is not part
     // of the texture; the drawer applies the fill's alpha when copying.
-    const Text* Get(const std::string& text, int pixelSize, Color fill, Color outline);
+    // wrapPixels and align as FontBook::RenderLines takes them.
+    const Text* Get(const std::string& text, int pixelSize, Color fill, Color outline,
+                    int wrapPixels = 0, int align = 1);
     // Ends a frame: textures unused for kKeepFrames frames are dropped.
     void EndFrame();
     // Drops every texture, as when the window's pixel scale changes.
@@ -42,7 +44,7 @@ class TextCache {
     static constexpr std::uint64_t kKeepFrames = 90;
 
   private:
-    using Key = std::tuple<std::string, int, std::uint32_t, std::uint32_t>;
+    using Key = std::tuple<std::string, int, std::uint32_t, std::uint32_t, int, int>;
 
     SDL_Renderer* renderer_;
     FontBook& fonts_;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace lantaro {
+
+// The economy as the scripted player's dump reports it, from the current world: lives, gems,
+// the eight boost counts, the lives timer's text and the shops' advert counters and timers.
+// {"lives": N, "gems": N, "boosts": {"ExtraMoves": N, ...}, "livesTimer": "15:59",
+//  "lifeShop": {"counter": N, "timer": "mm:ss"}, "gemShop": {"counter": N, "timer": "mm:ss"}}
+// A timer that does not run reads "".
+nlohmann::json EconomyDumpJson();
+
+}  // namespace lantaro

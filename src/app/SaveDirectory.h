@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lantaro {
+
+// Where the player's save lives: the folder given (--save), else $XDG_DATA_HOME/lantaro, else
+// ~/.local/share/lantaro. Nothing when neither variable gives an absolute folder.
+std::optional<std::filesystem::path> FindSaveDirectory(
+    const std::optional<std::filesystem::path>& given);
+
+// Creates the folder and any missing parents, owner-only (0700). False with `error` when that
+// fails or something other than a folder is in the way.
+bool CreateSaveDirectory(const std::filesystem::path& dir, std::string& error);
+
+}  // namespace lantaro
