@@ -11,9 +11,10 @@ namespace lantaro {
 LevelManager* StartGame(World& world, int level) {
     RegisterGameScenes(world.scenes());
     ReportGame(world);
-    GamePlayerPrefsData::Instance().SetOpenLevel(level);
     world.scenes().LoadSceneNow(kGameScene);
-    // Until the map exists the open level is opened at once, as a tap on its node would.
+    // Until the map exists the open level is opened at once, as a tap on its node would; after
+    // the scene is built, as the saved data reads its own open level then.
+    GamePlayerPrefsData::Instance().SetOpenLevel(level);
     LevelManager* manager = LevelManager::THIS();
     if (!manager) {
         return nullptr;

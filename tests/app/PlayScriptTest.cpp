@@ -57,14 +57,17 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(again.out, run.out);
 }
 
-TEST(PlayScriptTest, JsonEndsWithTheEndState) {
+// --level opens that level over the one the save holds; --json ends with the end state.
+TEST(PlayScriptTest, OpensTheGivenLevelAndEndsWithTheEndState) {
     const std::filesystem::path script = TempScript("play_json");
     std::ofstream(script) << "until Playing\n";
-    const CommandRun run = Play({"--script", script.string(), "--json"});
+    const CommandRun run = Play({"--script", script.string(), "--json", "--level", "2"});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["state"], "Playing");
+    EXPECT_EQ(dumps[0]["level"], 2);
+    EXPECT_EQ(dumps[0]["labels"]["Count"], "13");  // level 2's blocks to clear
     std::filesystem::remove(script);
 }
 
