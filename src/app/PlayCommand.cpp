@@ -7,6 +7,7 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "app/EconomyDump.h"
 #include "app/PlayScript.h"
 #include "app/SaveStores.h"
 #include "art/ArtBook.h"
@@ -155,6 +156,7 @@ int RunPlay(const CommandContext& context) {
             context.err << "lantaro play: level " << options.level << " cannot be read\n";
             return false;
         }
+        ReportEconomy(world);
         return true;
     };
     if (options.script) {

@@ -57,8 +57,8 @@ Button* FindPressableButton(const Scene& scene, std::string_view path) {
     return nullptr;
 }
 
-nlohmann::ordered_json VisibleLabels(const Scene& scene) {
-    nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+nlohmann::json VisibleLabels(const Scene& scene) {
+    nlohmann::json labels = nlohmann::json::object();
     ForEachComponent<TextLabel>(scene, [&](const TextLabel& label) {
         if (!label.isActiveAndEnabled() || label.text.empty() || label.color.a <= 0) {
             return;
@@ -68,9 +68,9 @@ nlohmann::ordered_json VisibleLabels(const Scene& scene) {
             labels[name] = label.text;
             return;
         }
-        nlohmann::ordered_json& texts = labels[name];
+        nlohmann::json& texts = labels[name];
         if (!texts.is_array()) {
-            texts = nlohmann::ordered_json::array({texts});
+            texts = nlohmann::json::array({texts});
         }
         texts.push_back(label.text);
     });
@@ -82,7 +82,7 @@ void ReportEngine(World& world) {
     report.Set("scene", [&world] { return world.scenes().activeScene(); });
     report.Set("labels", [&world] { return VisibleLabels(world.scene()); });
     report.Set("buttons", [&world] {
-        nlohmann::ordered_json names = nlohmann::ordered_json::array();
+        nlohmann::json names = nlohmann::json::array();
         for (const Button* button : PressableButtons(world.scene())) {
             names.push_back(button->gameObject().name());
         }

@@ -19,7 +19,7 @@ Button* FindPressableButton(const Scene& scene, std::string_view path);
 
 // {"object name": text} of every label shown now (active, enabled, with text and colour); a
 // name shown by several labels gets the list of their texts, in creation order.
-nlohmann::ordered_json VisibleLabels(const Scene& scene);
+nlohmann::json VisibleLabels(const Scene& scene);
 
 // Adds the engine's fields to the world's state report: "scene" (the active scene's name),
 // "labels" (VisibleLabels) and "buttons" (the names of PressableButtons).

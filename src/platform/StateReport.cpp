@@ -27,7 +27,7 @@ void StateReport::Remove(std::string_view name) {
 nlohmann::ordered_json StateReport::Produce() const {
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     for (const auto& [name, producer] : fields_) {
-        report[name] = producer();
+        report[name] = nlohmann::ordered_json(producer());
     }
     return report;
 }

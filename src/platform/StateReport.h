@@ -18,7 +18,7 @@ class World;
 // knowing them. One per world.
 class StateReport {
   public:
-    using Producer = std::function<nlohmann::ordered_json()>;
+    using Producer = std::function<nlohmann::json()>;
 
     static StateReport& Of(World& world);
 
@@ -27,6 +27,7 @@ class StateReport {
     void Set(std::string name, Producer producer);
     void Remove(std::string_view name);
 
+    // The fields in their order; within a field objects are the producer's (keys sorted).
     nlohmann::ordered_json Produce() const;
 
   private:

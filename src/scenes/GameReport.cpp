@@ -24,7 +24,7 @@ std::size_t SiblingIndex(const GameObject& popup) {
                                     siblings.begin());
 }
 
-nlohmann::ordered_json OpenPopups() {
+nlohmann::json OpenPopups() {
     const CanvasGlobal& registry = CanvasGlobal::Instance();
     std::vector<const GameObject*> open;
     for (const Handle<GameObject>& popup :
@@ -37,7 +37,7 @@ nlohmann::ordered_json OpenPopups() {
     std::stable_sort(open.begin(), open.end(), [](const GameObject* a, const GameObject* b) {
         return SiblingIndex(*a) > SiblingIndex(*b);
     });
-    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    nlohmann::json names = nlohmann::json::array();
     for (const GameObject* popup : open) {
         names.push_back(popup->name());
     }
@@ -50,8 +50,7 @@ void ReportGame(World& world) {
     StateReport& report = StateReport::Of(world);
     report.Set("state", [] {
         const LevelManager* manager = LevelManager::THIS();
-        return manager ? nlohmann::ordered_json(GameStateName(manager->gameStatus()))
-                       : nlohmann::ordered_json();
+        return manager ? nlohmann::json(GameStateName(manager->gameStatus())) : nlohmann::json();
     });
     report.Set("level", [] { return GamePlayerPrefsData::Instance().OpenLevel(); });
     report.Set("popups", [] { return OpenPopups(); });

@@ -52,6 +52,10 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(dumps[3]["state"], "Playing");
     EXPECT_EQ(dumps[3]["labels"]["Value"][0], "25");
     EXPECT_EQ(dumps[3]["popups"], nlohmann::json::array());
+    // The economy reports itself; the new game has what the first one saved.
+    ASSERT_TRUE(dumps[0].contains("lives"));
+    EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"]);
+    EXPECT_EQ(dumps[3]["gems"], dumps[0]["gems"]);
 
     const CommandRun again = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
     EXPECT_EQ(again.out, run.out);
