@@ -40,7 +40,8 @@ nlohmann::json EconomyDumpJson() {
 
 void ReportEconomy(World& world) {
     StateReport& report = StateReport::Of(world);
-    for (const auto& field : EconomyDumpJson().items()) {
+    const nlohmann::json fields = EconomyDumpJson();  // items() does not keep a temporary
+    for (const auto& field : fields.items()) {
         report.Set(field.key(), [key = field.key()] { return EconomyDumpJson()[key]; });
     }
 }
