@@ -2,8 +2,9 @@
 // offscreen at 540 x 960, with points scored every third of a second so the score counter keeps
 // rolling and its text is drawn anew, per renderer (p50 / p95 over the frames after the board has
 // slid in), and the start-up time from an empty process state to the first finished frame.
-// Then the back key opens the pause menu: the frames of its opening and with it open. Set
-// LANTARO_BENCH_SCREENSHOT to a file to keep the last frame's picture.
+// Then the back key opens the pause menu: the frames of its opening and with it open. Last the
+// game switches to a fresh level scene: the frame that ends with the switch and the new scene's
+// first. Set LANTARO_BENCH_SCREENSHOT to a file to keep the last frame's picture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,17 +19,18 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlGame.h"
-#include "progress/GamePlayerPrefsData.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameStart.h"
 
 namespace {
 
 using namespace lantaro;
 using WallClock = std::chrono::steady_clock;
 
-constexpr int kFrames = 300;
+constexpr int kFrames = 340;
 constexpr int kSlideInFrames = 40;
-constexpr int kPauseFrame = 170;  // the back key is pressed after this many frames
+constexpr int kPauseFrame = 170;   // the back key is pressed after this many frames
+constexpr int kSwitchFrame = 300;  // the level scene is loaded again after this many
 
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -79,20 +81,25 @@ void Measure(bool software) {
                 if (frames.size() == kPauseFrame) {
                     world.input().Report({.phase = Input::Phase::BackKey, .position = {}});
                 }
+                if (frames.size() == kSwitchFrame) {
+                    lm = nullptr;  // it ends with the old scene
+                    world.scenes().LoadScene(kGameScene);
+                } else if (frames.size() == kSwitchFrame + 1) {
+                    LevelManager::THIS()->SetGameStatus(GameState::PrepareGame);
+                }
             },
     };
     const auto start = [&] {
-        lm = &BuildGameScene(world);
-        GamePlayerPrefsData::Instance().SetOpenLevel(2);
-        lm->SetGameStatus(GameState::PrepareGame);
-        return lm->levelLoaded;
+        lm = StartGame(world, 2);
+        return lm != nullptr;
     };
     if (RunSdlGame(world, settings, start, std::cerr) != 0) {
         std::cerr << "the offscreen window did not run\n";
         std::exit(1);
     }
     const std::vector<double> played(frames.begin() + kSlideInFrames, frames.begin() + kPauseFrame);
-    const std::vector<double> paused(frames.begin() + kPauseFrame + 10, frames.end());
+    const std::vector<double> paused(frames.begin() + kPauseFrame + 10,
+                                     frames.begin() + kSwitchFrame);
     const std::vector<double> sliding(frames.begin() + 1, frames.begin() + kSlideInFrames);
     std::printf(
         "%-12s start-up to first frame %7.1f ms | sliding in p50 %5.2f ms | "
@@ -105,6 +112,10 @@ void Measure(bool software) {
         "", shownAt - (kPauseFrame + 1), frames[kPauseFrame], frames[kPauseFrame + 1],
         *std::max_element(frames.begin() + kPauseFrame, frames.begin() + kPauseFrame + 10),
         Percentile(paused, 0.5), Percentile(paused, 0.95));
+    std::printf(
+        "%-12s scene switch: frame that ends with it %5.2f ms, the new scene's first %5.2f "
+        "ms\n",
+        "", frames[kSwitchFrame], frames[kSwitchFrame + 1]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/EconomyDump.h"
 
+#include "platform/StateReport.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "progress/InitScript.h"
 #include "progress/TimerText.h"
@@ -35,6 +36,14 @@ nlohmann::json EconomyDumpJson() {
         {"gemShop",
          Shop(saved.GemShopCounter, economy.GemShopTimer(), economy.TotalTimeForGemShopHours > 0)},
     };
+}
+
+void ReportEconomy(World& world) {
+    StateReport& report = StateReport::Of(world);
+    const nlohmann::json fields = EconomyDumpJson();  // items() does not keep a temporary
+    for (const auto& field : fields.items()) {
+        report.Set(field.key(), [key = field.key()] { return EconomyDumpJson()[key]; });
+    }
 }
 
 }  // namespace lantaro

@@ -8,18 +8,20 @@
 
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
+#include "app/EconomyDump.h"
 #include "app/LevelNumber.h"
+#include "app/PlayScript.h"
 #include "app/SaveStores.h"
 #include "art/ArtBook.h"
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "level/QuotedText.h"
 #include "platform/GameObject.h"
+#include "platform/InterfaceReport.h"
+#include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "progress/GamePlayerPrefsData.h"
-#include "scenes/GameScene.h"
-#include "scenes/LevelRoundTrip.h"
+#include "scenes/GameStart.h"
 #include "sim/ScriptedPlayer.h"
 #include "sim/SimMove.h"
 
@@ -30,14 +32,21 @@ namespace {
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
-    "       lantaro play --headless [...]\n"
+    "       lantaro play --headless [--json] [...]\n"
+    "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
+    "                    [--json]\n"
     "\n"
     "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
-    "--headless runs without a window until the board is ready to play and prints it.\n"
+    "--headless runs without a window until the board is ready to play and prints it\n"
+    "(--json: the state report, as the script command dump prints it).\n"
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
-    "~/.local/share/lantaro).\n";
+    "~/.local/share/lantaro; a script without --save keeps it in memory).\n"
+    "--script plays the game headless on virtual time, one command a line:\n"
+    "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
+    "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
+    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n";
 
 struct PlayOptions {
     int level = 1;
@@ -45,6 +54,9 @@ struct PlayOptions {
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> save;
     bool headless = false;
+    bool json = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<DeviceTime> clock;
     std::vector<SimMove> moves;
     WindowSettings window;
 };
@@ -110,6 +122,15 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 return "--moves: " + error;
             }
             options.moves = std::move(*moves);
+        } else if (flag == "--script" && hasValue) {
+            options.script = args[++i];
+        } else if (flag == "--clock" && hasValue) {
+            options.clock = ParseDeviceTime(args[++i]);
+            if (!options.clock) {
+                return "--clock needs an ISO 8601 date and time like 2026-12-24T09:00:00";
+            }
+        } else if (flag == "--json") {
+            options.json = true;
         } else if (flag == "--mute") {
             options.window.mute = true;
         } else if (flag == "--headless") {
@@ -117,6 +138,9 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
         } else {
             return "unknown option " + Quoted(flag);
         }
+    }
+    if (options.script && !options.headless) {
+        return "--script needs --headless";
     }
     return std::nullopt;
 }
@@ -142,6 +166,27 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
 
+    const auto start = [&](World& world) {
+        if (!StartGame(world, options.level)) {
+            context.err << "lantaro play: level " << options.level << " cannot be read\n";
+            return false;
+        }
+        ReportEconomy(world);
+        return true;
+    };
+    if (options.script) {
+        return RunPlayScript(*options.script,
+                             ScriptSetup{.scriptName = {},
+                                         .dataRoot = *data,
+                                         .seed = options.seed,
+                                         .level = options.level,
+                                         .clock = options.clock,
+                                         .saveDir = options.save,
+                                         .json = options.json,
+                                         .start = start},
+                             context.out, context.err);
+    }
+
     World world(WorldOptions{.seed = options.seed, .dataRoot = *data});
     world.log().SetSink([&](const LogLine& line) {
         if (line.level != LogLevel::Info) {
@@ -149,27 +194,22 @@ int RunPlay(const CommandContext& context) {
         }
     });
     OpenWorldStores(world, options.save, *data);
-    LevelManager* lm = nullptr;
-    const auto open = [&] {
-        lm = &BuildGameScene(world);
-        GamePlayerPrefsData::Instance().SetOpenLevel(options.level);
-        lm->SetGameStatus(GameState::PrepareGame);
-        if (!lm->levelLoaded) {
-            context.err << "lantaro play: level " << options.level << " cannot be read\n";
-        }
-        return lm->levelLoaded;
-    };
+    if (options.clock) {
+        world.deviceClock().Set(*options.clock);
+    }
+    ReportEngine(world);
+    const auto open = [&] { return start(world); };
 
     if (!options.headless) {
         if (!context.window) {
             context.err << "lantaro play: this build has no window; use --headless\n";
             return kExitFailure;
         }
-        world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
         if (!options.moves.empty()) {
-            world.scene()
-                .CreateObject("ScriptedPlayer")
-                .AddComponent<ScriptedPlayer>(options.moves);
+            // Made before the first scene, it plays on in whichever level is open.
+            GameObject& player = world.scene().CreateObject("ScriptedPlayer");
+            player.DontDestroyOnLoad();
+            player.AddComponent<ScriptedPlayer>(options.moves);
         }
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;
@@ -184,8 +224,17 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
     HeadlessRunner runner(world);
-    runner.RunUntil([&] { return lm->gameStatus() == GameState::Playing; }, 10);
-
+    runner.RunUntil(
+        [&] {
+            const LevelManager* manager = LevelManager::THIS();
+            return !manager || manager->gameStatus() == GameState::Playing;
+        },
+        10);
+    const LevelManager* lm = LevelManager::THIS();
+    if (options.json || !lm) {
+        context.out << StateReport::Of(world).Produce().dump() << "\n";
+        return kExitOk;
+    }
     context.out << DescribeLevel(options.level, *lm) << "\n"
                 << BoardText(*lm) << "State: " << GameStateName(lm->gameStatus()) << "\n";
     return kExitOk;

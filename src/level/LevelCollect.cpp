@@ -26,6 +26,20 @@ std::string PictureOf(const GameObject& object) {
     return sprite ? sprite->sprite : std::string();
 }
 
+// The flying copy belongs to the routine that flies it: it goes when the routine ends, also
+// when the routine is stopped on the way (the level left), so no copy is left behind.
+struct DestroyWhenDone {
+    explicit DestroyWhenDone(Handle<GameObject> owned) : object(std::move(owned)) {}
+    DestroyWhenDone(const DestroyWhenDone&) = delete;
+    DestroyWhenDone& operator=(const DestroyWhenDone&) = delete;
+    ~DestroyWhenDone() {
+        if (GameObject* o = object.get()) {
+            o->scene().Destroy(*o);
+        }
+    }
+    Handle<GameObject> object;
+};
+
 }  // namespace
 
 void LevelManager::CheckCollectedTarget(GameObject& destroyed) {
@@ -71,6 +85,7 @@ void LevelManager::StartAnimateIngredient(GameObject& copy, int slot) {
 }
 
 Routine LevelManager::AnimateIngredient(Handle<GameObject> copy, int slot) {
+    const DestroyWhenDone owned{copy};
     GameObject* goal = blocksObject.get();
     if (targetBlocks <= 0) {
         GameObject* ingr = ingrObject.get();
@@ -106,9 +121,6 @@ Routine LevelManager::AnimateIngredient(Handle<GameObject> copy, int slot) {
         SetIngrCountTarget(counts);
     }
     SoundBase::Instance().PlayOneShot(SoundBase::Instance().Star1);
-    if (GameObject* flying = copy.get()) {
-        world().scene().Destroy(*flying);
-    }
     ingredientFlyCount -= 1;
     if (GameStatus == GameState::Playing) {
         bool ingredientFalling = false;

@@ -106,6 +106,7 @@ void LevelManager::SetGameStatus(GameState state) {
 void LevelManager::RunEntryAction(GameState state) {
     switch (state) {
         case GameState::Map: {
+            StopLevelRoutines();
             EnableMap(true);
             OnMapState().Raise();
             if (passLevelCounter > 0 && ShowRateEvery > 0 &&
@@ -156,6 +157,15 @@ void LevelManager::RunEntryAction(GameState state) {
         default:
             break;
     }
+}
+
+void LevelManager::StopLevelRoutines() {
+    StopAllRoutines();
+    cascadeAgain_ = false;
+    onlyFalling = false;
+    isPreFailAnimRunning = false;
+    ingredientFlyCount = 0;
+    dragBlocked = false;
 }
 
 int LevelManager::Score() {

@@ -287,6 +287,9 @@ class LevelManager : public Component, public LevelDefinition {
     void PointerPressed(Vec2 point);
     void PointerReleased(Vec2 point);
     void RunEntryAction(GameState state);
+    // Leaving a level: its routines (cascade, bonus show, failure banner, time tick, flights)
+    // end with it, and the flags they would have cleared on their way out are cleared.
+    void StopLevelRoutines();
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
     void ReGenLevel();

@@ -85,14 +85,15 @@ Routine AI::SearchRoutine() {
     for (;;) {
         allowShowTip = true;
         gotTip = false;
-        while (!LevelManager::THIS()) {
+        // The controller is looked up afresh after every wait: a scene change replaces it.
+        const auto playing = [] {
+            const LevelManager* manager = LevelManager::THIS();
+            return manager && manager->gameStatus() == GameState::Playing;
+        };
+        while (!playing()) {
             co_await EndOfFrame{};
         }
-        LevelManager* manager = LevelManager::THIS();
-        while (manager->gameStatus() != GameState::Playing) {
-            co_await EndOfFrame{};
-        }
-        if (!manager->DragBlocked()) {
+        if (LevelManager* manager = LevelManager::THIS(); !manager->DragBlocked()) {
             ++searches;
             if (FindMove()) {
                 showTip(nextMoveItems);
@@ -103,7 +104,8 @@ Routine AI::SearchRoutine() {
             }
         }
         co_await EndOfFrame{};
-        if (manager->DragBlocked()) {
+        if (const LevelManager* manager = LevelManager::THIS();
+            !manager || manager->DragBlocked()) {
             co_return;
         }
         co_await WaitSeconds(1);

@@ -46,11 +46,11 @@ void Item::PlayDestroyAnimation(const std::string& trigger) {
 }
 
 Routine Item::DestroyCor(bool showScore, bool explEffect) {
-    SoundBase& sound = SoundBase::Instance();
     Random& random = world().random();
     switch (currentType) {
         case ItemsTypes::NONE: {
             PlayDestroyAnimation("destroy");
+            SoundBase& sound = SoundBase::Instance();
             const auto clips = static_cast<int>(sound.ItemMatch.size());
             if (clips > 0) {
                 sound.PlayOneShot(
@@ -80,23 +80,29 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
             break;
     }
 
-    LevelManager& lm = *LevelManager::THIS();
-    if (lm.limitType == LIMIT::TIME) {
-        if (GameObject* bonus = gameObject().Find("5sec")) {
-            bonus->SetParent(nullptr, true);
-            if (auto* fly = bonus->GetComponent<Animation>()) {
-                fly->Play("5secfly");
-            }
-            world().scene().Destroy(*bonus, kTimeBonusFlight);
-            if (lm.gameStatus() == GameState::Playing) {
-                lm.SetLimit(lm.Limit() + kTimeBonusSeconds);
+    LevelManager* manager = LevelManager::THIS();
+    if (!manager) {
+        co_return;  // the level is gone, and this piece with it at the end of the frame
+    }
+    {
+        LevelManager& lm = *manager;
+        if (lm.limitType == LIMIT::TIME) {
+            if (GameObject* bonus = gameObject().Find("5sec")) {
+                bonus->SetParent(nullptr, true);
+                if (auto* fly = bonus->GetComponent<Animation>()) {
+                    fly->Play("5secfly");
+                }
+                world().scene().Destroy(*bonus, kTimeBonusFlight);
+                if (lm.gameStatus() == GameState::Playing) {
+                    lm.SetLimit(lm.Limit() + kTimeBonusSeconds);
+                }
             }
         }
+        if (showScore) {
+            lm.PopupScore(lm.scoreForItem, transform().position(), color);
+        }
+        lm.CheckCollectedTarget(gameObject());
     }
-    if (showScore) {
-        lm.PopupScore(lm.scoreForItem, transform().position(), color);
-    }
-    lm.CheckCollectedTarget(gameObject());
 
     const AnimationClip* clip = anim ? anim->FindClip("destroy") : nullptr;
     const Micros patience = SecondsToMicros(
@@ -108,6 +114,9 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
             break;
         }
         co_await NextFixedTick();
+    }
+    if (manager = LevelManager::THIS(); !manager) {
+        co_return;
     }
 
     if (Square* s = square.get()) {
@@ -124,10 +133,10 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
             DestroyPackage();
             break;
         case ItemsTypes::BOMB:
-            if (lm.gameStatus() == GameState::PreWinAnimations) {
+            if (manager->gameStatus() == GameState::PreWinAnimations) {
                 // With no plain piece left the bomb has nothing to take a colour from and
                 // simply leaves.
-                const std::vector<Handle<Item>> picked = lm.GetRandomItems(1);
+                const std::vector<Handle<Item>> picked = manager->GetRandomItems(1);
                 if (Item* other = picked.empty() ? nullptr : picked.front().get()) {
                     CheckChocoBomb(*this, *other);
                 }

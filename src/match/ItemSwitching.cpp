@@ -88,12 +88,11 @@ Routine Item::Switching() {
         ResetDrag();
         co_return;
     }
-    LevelManager& lm = *LevelManager::THIS();
     Handle<Item> otherHandle = switchItem;
     Handle<Square> targetHandle = neighborSquare;
     Handle<Square> ownHandle = square;
     bool backMove = false;
-    lm.SetDragBlocked(true);
+    LevelManager::THIS()->SetDragBlocked(true);
 
     const SwapLines lines = MeasureSwap(*own, *target);
     target->item = handle();
@@ -122,13 +121,16 @@ Routine Item::Switching() {
             co_await NextFixedTick();
         }
     }
+    // The level may have been left meanwhile: everything is looked up again.
     other = otherHandle.get();
     target = targetHandle.get();
     own = ownHandle.get();
-    if (!other || !target || !own) {
+    LevelManager* manager = LevelManager::THIS();
+    if (!other || !target || !own || !manager) {
         ResetDrag();
         co_return;
     }
+    LevelManager& lm = *manager;
 
     const bool ingredient =
         currentType == ItemsTypes::INGREDIENT || other->currentType == ItemsTypes::INGREDIENT;
@@ -208,7 +210,9 @@ Routine Item::Switching() {
                 }
             }
         }
-        lm.SetDragBlocked(false);
+        if (LevelManager* after = LevelManager::THIS()) {
+            after->SetDragBlocked(false);
+        }
         if (AI* finder = AI::THIS()) {
             finder->CheckPossibleCombines();
         }

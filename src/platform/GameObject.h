@@ -82,6 +82,12 @@ class GameObject {
     GameObject* Find(std::string_view path) const;
     bool IsChildOf(const GameObject& ancestor) const;
 
+    // Marks the object to survive scene changes, as the long-lived controllers do. Only root
+    // objects are kept (with everything under them): the mark of an object that has a parent
+    // counts only once it is a root at the switch.
+    void DontDestroyOnLoad() { survivesSceneChange_ = true; }
+    bool survivesSceneChange() const { return survivesSceneChange_; }
+
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -153,6 +159,7 @@ class GameObject {
     bool activeInHierarchy_ = true;
     void UpdateHierarchyActive();
     bool pendingDestroy_ = false;
+    bool survivesSceneChange_ = false;
     std::size_t place_ = 0;  // in the scene's creation order list, so removal needs no search
     Transform transform_;
     GameObject* parent_ = nullptr;

@@ -32,6 +32,11 @@ class PreferencesStore {
 class MemoryPreferencesStore : public PreferencesStore {
   public:
     using Value = std::variant<std::int64_t, std::string>;
+    using Map = std::map<std::string, Value, std::less<>>;
+
+    MemoryPreferencesStore() = default;
+    // A store holding what a device held: `saved`, as the previous run last saved it.
+    explicit MemoryPreferencesStore(Map saved) : values_(saved), saved_(std::move(saved)) {}
 
     bool HasKey(std::string_view key) const override;
     std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const override;
@@ -42,7 +47,7 @@ class MemoryPreferencesStore : public PreferencesStore {
     bool Save() override;
 
     // What the last successful Save wrote, as a device would hold it.
-    const std::map<std::string, Value, std::less<>>& saved() const { return saved_; }
+    const Map& saved() const { return saved_; }
     int saveCount() const { return saveCount_; }
     // Makes the next saves fail, as a full disk would.
     void SetFailSaves(bool fail) { failSaves_ = fail; }
@@ -50,8 +55,8 @@ class MemoryPreferencesStore : public PreferencesStore {
   private:
     const Value* Find(std::string_view key) const;
 
-    std::map<std::string, Value, std::less<>> values_;
-    std::map<std::string, Value, std::less<>> saved_;
+    Map values_;
+    Map saved_;
     int saveCount_ = 0;
     bool failSaves_ = false;
 };

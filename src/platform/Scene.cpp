@@ -135,6 +135,29 @@ void Scene::DestroyImmediate(GameObject& object) {
     DestroyTree(object);
 }
 
+void Scene::DestroyAllButSurvivors() {
+    // Destroy hooks may create objects (a player looked up on first use): those belong to the
+    // ending scene as well, so the roots are gathered again until none is left.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Handle<GameObject>> roots;
+        for (GameObject* object : ordered_) {
+            if (object && !object->parent() && !object->survivesSceneChange()) {
+                roots.push_back(object->handle());
+            }
+        }
+        if (roots.empty()) {
+            return;
+        }
+        for (const Handle<GameObject>& root : roots) {
+            if (GameObject* object = root.get()) {
+                DestroyImmediate(*object);
+            }
+        }
+    }
+    world_.log().Error("Scene change: destroy hooks keep creating objects; some are left");
+}
+
 void Scene::DestroyTree(GameObject& object) {
     while (!object.children_.empty()) {
         DestroyTree(*object.children_.back());

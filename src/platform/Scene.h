@@ -35,6 +35,9 @@ class Scene {
     // Removed at the end of the first frame at least `seconds` of game time from now.
     void Destroy(GameObject& object, double seconds);
     void DestroyImmediate(GameObject& object);
+    // The end of a scene: every root object not marked to survive scene changes is destroyed
+    // at once, with its children, also those that destroy hooks create meanwhile.
+    void DestroyAllButSurvivors();
 
     // The first active object, in creation order, with this name. A path "Root/Child" finds the
     // root object by name and then the child path under it.

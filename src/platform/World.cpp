@@ -21,7 +21,8 @@ World::World(WorldOptions options)
       camera_(screen_),
       audio_(std::make_unique<RecordingAudio>()),
       secureStore_(std::make_unique<MemoryPreferencesStore>()),
-      plainStore_(std::make_unique<MemoryPreferencesStore>()) {
+      plainStore_(std::make_unique<MemoryPreferencesStore>()),
+      scenes_(*this) {
     currentWorld = this;
     scene_ = std::make_unique<Scene>(*this);
 }
@@ -91,6 +92,7 @@ void World::Frame(Micros delta, bool drawn) {
     }
     scheduler_.RunEndOfFrame();
     scene_->RunDestroys();
+    scenes_.ActivatePending();
 }
 
 }  // namespace lantaro

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Screen.h"
 #include "platform/Statics.h"
@@ -44,7 +45,7 @@ class World {
 
     // One frame of `delta` game time: input, fixed ticks with their fixed updates and waiting
     // routines, updates, routines due this frame, late updates, drawing, end-of-frame routines,
-    // then the destroys of the frame.
+    // then the destroys of the frame and, when one is due, the switch to another scene.
     void Step(Micros delta);
     // Asks that the next Step first run frames, undrawn and with their one-shot sounds dropped,
     // until `until` holds or `maxSeconds` of game time have passed. The frames are the very
@@ -52,7 +53,8 @@ class World {
     // outcome it would have had.
     void FastForward(std::function<bool()> until, double maxSeconds);
     bool fastForwarding() const { return fastForwarding_; }
-    // Asks the program to end after this frame; the backend's loop reads it.
+    // Asks the program to end after this frame; the backend's loop reads it and quits as the
+    // application does (ApplicationEvents::Quit).
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -72,6 +74,7 @@ class World {
     AudioOutput& audio() { return *audio_; }
     void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
     Scene& scene() { return *scene_; }
+    SceneManager& scenes() { return scenes_; }
     DeviceClock& deviceClock() { return deviceClock_; }
     // The encrypting store of the saved game and the plain one of the legacy settings; both
     // live in memory until the game hands the world its stores on the device.
@@ -101,6 +104,7 @@ class World {
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<PreferencesStore> secureStore_;
     std::unique_ptr<PreferencesStore> plainStore_;
+    SceneManager scenes_;
     std::unique_ptr<Scene> scene_;  // last: its objects use everything above while destroyed
     std::function<void()> draw_;
     Micros fixedAccumulator_ = 0;

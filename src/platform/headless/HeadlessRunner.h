@@ -9,7 +9,9 @@ namespace lantaro {
 class World;
 
 // Drives a world without a window: fixed frames of game time as fast as the CPU allows, so a
-// whole level plays in milliseconds and a seed replays exactly.
+// whole level plays in milliseconds and a seed replays exactly. A quit the game asks for
+// (World::RequestQuit) ends the run after its frame as the application quits
+// (ApplicationEvents::Quit); no frame runs after it.
 class HeadlessRunner {
   public:
     explicit HeadlessRunner(World& world, Micros frameStep = kFrameStep30)
@@ -22,10 +24,15 @@ class HeadlessRunner {
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
 
     Micros frameStep() const { return frameStep_; }
+    bool quit() const { return quit_; }
 
   private:
+    // One frame, unless the run has quit; false once it has.
+    bool Step();
+
     World& world_;
     Micros frameStep_;
+    bool quit_ = false;
 };
 
 }  // namespace lantaro

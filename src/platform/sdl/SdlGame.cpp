@@ -173,13 +173,13 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
             open = input.Handle(event, world.input()) && open;
         }
         if (!open) {
-            ApplicationEvents::Of(world).quitting.Raise();
+            ApplicationEvents::Quit(world);
             break;
         }
         updateScreen();
         world.Step(kFrameStep30);
         if (world.quitRequested()) {
-            ApplicationEvents::Of(world).quitting.Raise();
+            ApplicationEvents::Quit(world);
             break;
         }
         const bool last = offscreen && frame >= settings.screenshotFrames;

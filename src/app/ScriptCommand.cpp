@@ -1,0 +1,166 @@
+#include "app/ScriptCommand.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+namespace lantaro {
+
+namespace {
+
+// Game time one wait may take: a script runs many of them, but none needs more than an hour.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr double kDefaultUntilSeconds = 60;
+// The longest the device clock may move on at once: a century, far from the clock's limits.
+constexpr std::int64_t kMaxClockJump = 100LL * 366 * 24 * 3600;
+
+using Kind = ScriptCommand::Kind;
+
+struct Verb {
+    std::string_view word;
+    Kind kind;
+};
+constexpr std::array kVerbs{
+    Verb{"tap", Kind::Tap},         Verb{"tap-if", Kind::TapIf}, Verb{"swap", Kind::Swap},
+    Verb{"wait", Kind::Wait},       Verb{"until", Kind::Until},  Verb{"clock", Kind::Clock},
+    Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
+    Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},
+};
+
+std::optional<double> ReadSeconds(std::string_view text) {
+    double value = 0;
+    auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (fault != std::errc() || end != text.data() + text.size() || !(value >= 0) ||
+        value > kMaxWaitSeconds) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<GameState> ReadState(std::string_view name) {
+    for (std::int32_t s = 0; s <= static_cast<std::int32_t>(GameState::RegenLevel); ++s) {
+        if (GameStateName(static_cast<GameState>(s)) == name) {
+            return static_cast<GameState>(s);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string StateNames() {
+    std::string names;
+    for (std::int32_t s = 0; s <= static_cast<std::int32_t>(GameState::RegenLevel); ++s) {
+        names += (s ? ", " : "") + std::string(GameStateName(static_cast<GameState>(s)));
+    }
+    return names;
+}
+
+// Fills the command's arguments from the words after the verb; an error message on a fault.
+std::optional<std::string> ReadArguments(ScriptCommand& command,
+                                         const std::vector<std::string>& args) {
+    const std::string seconds = "seconds from 0 to " + std::to_string(int(kMaxWaitSeconds));
+    switch (command.kind) {
+        case Kind::Tap:
+        case Kind::TapIf:
+            if (args.size() != 1) {
+                return "needs one button name or child path";
+            }
+            command.name = args[0];
+            return std::nullopt;
+        case Kind::Swap: {
+            std::string ignored;
+            const auto moves = args.size() == 1 ? ParseMoves(args[0], ignored) : std::nullopt;
+            if (!moves || moves->size() != 1) {
+                return "needs COL,ROW,DIR with DIR one of L R U D";
+            }
+            command.move = moves->front();
+            return std::nullopt;
+        }
+        case Kind::Wait: {
+            const auto value = args.size() == 1 ? ReadSeconds(args[0]) : std::nullopt;
+            if (!value) {
+                return "needs " + seconds;
+            }
+            command.seconds = *value;
+            return std::nullopt;
+        }
+        case Kind::Until: {
+            const auto state = args.empty() ? std::nullopt : ReadState(args[0]);
+            if (!state || args.size() > 2) {
+                return "needs a game state (" + StateNames() + ") and at most a timeout";
+            }
+            command.state = *state;
+            command.seconds = kDefaultUntilSeconds;
+            if (args.size() == 2) {
+                const auto value = ReadSeconds(args[1]);
+                if (!value) {
+                    return "timeout needs " + seconds;
+                }
+                command.seconds = *value;
+            }
+            return std::nullopt;
+        }
+        case Kind::Clock: {
+            const std::string_view text =
+                args.size() == 1 ? std::string_view(args[0]) : std::string_view();
+            const char* const last = text.data() + text.size();
+            const auto read = text.size() < 2 || text[0] != '+'
+                                  ? std::from_chars_result{last, std::errc::invalid_argument}
+                                  : std::from_chars(text.data() + 1, last, command.jump);
+            if (read.ec != std::errc() || read.ptr != last || command.jump < 0 ||
+                command.jump > kMaxClockJump) {
+                return "needs +SECONDS, a whole number of seconds up to a century to move the "
+                       "device clock on";
+            }
+            return std::nullopt;
+        }
+        default:
+            if (!args.empty()) {
+                return "takes no arguments";
+            }
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) {
+            line.erase(hash);
+        }
+        std::istringstream words(line);
+        std::vector<std::string> args;
+        for (std::string word; words >> word;) {
+            args.push_back(word);
+        }
+        if (args.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = number;
+        for (const std::string& word : args) {
+            command.text += (command.text.empty() ? "" : " ") + word;
+        }
+        const std::string verb = args.front();
+        args.erase(args.begin());
+        const auto known = std::find_if(kVerbs.begin(), kVerbs.end(),
+                                        [&](const Verb& v) { return v.word == verb; });
+        if (known == kVerbs.end()) {
+            return ScriptError{number, "unknown command '" + verb + "'"};
+        }
+        command.kind = known->kind;
+        if (auto fault = ReadArguments(command, args)) {
+            return ScriptError{number, verb + ": " + *fault};
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+}  // namespace lantaro

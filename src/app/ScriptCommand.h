@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "level/GameState.h"
+#include "sim/SimMove.h"
+
+namespace lantaro {
+
+// One line of a play script (`lantaro play --headless --script FILE`).
+struct ScriptCommand {
+    enum class Kind { Tap, TapIf, Swap, Wait, Until, Clock, Back, Quit, Kill, Restart, Dump };
+
+    Kind kind = Kind::Dump;
+    int line = 0;           // in the script, from 1
+    std::string text;       // the command as written, for messages
+    std::string name;       // tap, tap-if: the button's object name or child path
+    SimMove move;           // swap
+    double seconds = 0;     // wait; until: the most game time to wait
+    GameState state{};      // until
+    std::int64_t jump = 0;  // clock: seconds the device clock moves on
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Reads a whole script: one command a line, blank lines and everything after a '#' ignored.
+// The first line that does not read gives its error instead.
+std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_view text);
+
+}  // namespace lantaro

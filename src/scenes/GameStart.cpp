@@ -1,0 +1,26 @@
+#include "scenes/GameStart.h"
+
+#include "level/LevelManager.h"
+#include "platform/World.h"
+#include "progress/GamePlayerPrefsData.h"
+#include "scenes/GameReport.h"
+#include "scenes/GameScenes.h"
+
+namespace lantaro {
+
+LevelManager* StartGame(World& world, int level) {
+    RegisterGameScenes(world.scenes());
+    ReportGame(world);
+    world.scenes().LoadSceneNow(kGameScene);
+    // Until the map exists the open level is opened at once, as a tap on its node would; after
+    // the scene is built, as the saved data reads its own open level then.
+    GamePlayerPrefsData::Instance().SetOpenLevel(level);
+    LevelManager* manager = LevelManager::THIS();
+    if (!manager) {
+        return nullptr;
+    }
+    manager->SetGameStatus(GameState::PrepareGame);
+    return manager->levelLoaded ? manager : nullptr;
+}
+
+}  // namespace lantaro
