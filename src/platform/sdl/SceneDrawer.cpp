@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/CanvasFit.h"
 #include "platform/PictureSource.h"
+#include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 
@@ -34,14 +35,20 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
     if (pixelsPerUnit != pixelsPerUnit_ || canvas.pixelsPerUnit() != pixelsPerCanvasUnit_) {
         sprites_.Clear();  // every picture changes size; keep only the new ones
         texts_.Clear();
+        painter_.RedrawAll();
         pixelsPerUnit_ = pixelsPerUnit;
         pixelsPerCanvasUnit_ = canvas.pixelsPerUnit();
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (!backdrop.empty()) {
         if (SDL_Texture* sky = sprites_.Get(backdrop, screen.width, screen.height)) {
-            SDL_RenderCopy(renderer_, sky, nullptr, nullptr);
+            // Copied without blending, so what lay under it need not be cleared either.
+            SDL_SetTextureBlendMode(sky, SDL_BLENDMODE_NONE);
+            painter_.Add({.texture = sky,
+                          .source = {},
+                          .target = {.x = 0, .y = 0, .w = screen.width, .h = screen.height},
+                          .modulation = {255, 255, 255, 255},
+                          .angle = 0,
+                          .flip = SDL_FLIP_NONE});
         }
     }
     for (const DrawItem& item : items) {
@@ -67,18 +74,16 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
 
 void SceneDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
                        const DrawItem& item) {
-    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
-                           Channel(item.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     const int flip =
         (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (item.rotation == 0 && flip == 0) {
-        SDL_RenderCopy(renderer_, texture, source, &target);
-    } else {
-        // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyEx(renderer_, texture, source, &target, -item.rotation, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-    }
+    painter_.Add({.texture = texture,
+                  .source = source ? *source : SDL_Rect{},
+                  .target = target,
+                  .modulation = {Channel(item.color.r), Channel(item.color.g),
+                                 Channel(item.color.b), Channel(item.color.a)},
+                  // World rotation is counter-clockwise with y up; SDL turns clockwise, y down.
+                  .angle = -static_cast<double>(item.rotation),
+                  .flip = static_cast<SDL_RendererFlip>(flip)});
 }
 
 void SceneDrawer::DrawSprite(const DrawItem& item, const Camera& camera) {

@@ -11,18 +11,19 @@ namespace lantaro {
 
 class Camera;
 class CanvasFit;
+class FramePainter;
 class PictureSource;
 class SpriteCache;
 class TextCache;
 
 // Draws a frame: the backdrop stretched over the screen, then the draw list: world items
 // through the camera, canvas items through the canvas fit, each picture and text copied at
-// its on-screen pixel size.
+// its on-screen pixel size. The copies go to the painter, which paints what changed.
 class SceneDrawer {
   public:
-    SceneDrawer(SDL_Renderer* renderer, const PictureSource& pictures, SpriteCache& sprites,
+    SceneDrawer(FramePainter& painter, const PictureSource& pictures, SpriteCache& sprites,
                 TextCache& texts)
-        : renderer_(renderer), pictures_(pictures), sprites_(sprites), texts_(texts) {}
+        : painter_(painter), pictures_(pictures), sprites_(sprites), texts_(texts) {}
 
     void Draw(const std::vector<DrawItem>& items, const Camera& camera,
               const std::string& backdrop);
@@ -34,7 +35,7 @@ class SceneDrawer {
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
               const DrawItem& item);
 
-    SDL_Renderer* renderer_;
+    FramePainter& painter_;
     const PictureSource& pictures_;
     SpriteCache& sprites_;
     TextCache& texts_;
