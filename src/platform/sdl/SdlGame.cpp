@@ -121,8 +121,10 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         err << "lantaro: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+    SdlAudio* sound = nullptr;
     if (!settings.mute && !offscreen) {
         if (auto audio = SdlAudio::Open(settings.sounds, world.log())) {
+            sound = audio.get();
             world.SetAudio(std::move(audio));
         }
     }
@@ -173,6 +175,9 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
             painter.RedrawAll();  // the screenshot reads every pixel
         }
         world.Step(kFrameStep30);
+        if (sound) {
+            sound->Update();
+        }
         if (world.quitRequested()) {
             ApplicationEvents::Of(world).quitting.Raise();
             break;
