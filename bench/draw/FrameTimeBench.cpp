@@ -1,8 +1,9 @@
 // The game window on level 2 at 540 x 960, per renderer, with sound on the dummy device:
 // - start-up: from the process's start (the first renderer) or from an empty world (the second)
 //   to the first finished frame;
-// - frame time of update plus drawing, p50 and p95, while points are scored every third of a
-//   second, so the score counter keeps rolling and its text is drawn anew;
+// - frame time of update plus drawing: p95 while the board slides in (every frame painted
+//   whole), p50 and p95 while points are scored every third of a second, so the score counter
+//   keeps rolling and its text is drawn anew;
 // - at rest: the process's share of one core while the board stands still (only the pieces'
 //   idle pulse moving), frames paced at 30 a second as in play;
 // - the peak memory of the process.
@@ -135,14 +136,16 @@ void Measure(bool software, bool fromProcessStart) {
         std::cerr << "the window did not run\n";
         std::exit(1);
     }
+    // The board sliding in moves every piece: each frame is painted whole.
+    const std::vector<double> sliding(frames.begin() + 1, frames.begin() + kSlideInFrames);
     const std::vector<double> scoring(frames.begin() + kSlideInFrames,
                                       frames.begin() + kSlideInFrames + kScoringFrames);
     std::printf(
-        "%-11s first frame %6.1f ms %s | scoring p50 %5.2f ms p95 %5.2f ms (budget 33.3) | "
-        "at rest %4.1f %% of a core | peak memory so far %5.1f MB\n",
+        "%-11s first frame %6.1f ms %s | sliding in p95 %5.2f ms | scoring p50 %5.2f ms p95 "
+        "%5.2f ms (budget 33.3) | at rest %4.1f %% of a core | peak memory so far %5.1f MB\n",
         software ? "software" : "accelerated", startup,
-        fromProcessStart ? "from process start" : "from an empty world", Percentile(scoring, 0.5),
-        Percentile(scoring, 0.95), restShare * 100,
+        fromProcessStart ? "from process start" : "from an empty world", Percentile(sliding, 0.95),
+        Percentile(scoring, 0.5), Percentile(scoring, 0.95), restShare * 100,
         static_cast<double>(PeakMemoryKilobytes()) / 1024);
 }
 

@@ -91,20 +91,23 @@ TEST(ChangedAreasTest, ATurnedOpMarksEveryPixelItCanReach) {
     EXPECT_TRUE(Contains(areas, {.x = 99, .y = 59, .w = 102, .h = 102}));
 }
 
-TEST(ChangedAreasTest, AreasLieOnTheScreenAndDoNotOverlap) {
+TEST(ChangedAreasTest, AreasLieOnTheScreenAndJoinOnlyWhereThatPaintsLess) {
+    // A piece half off the corner, two pieces overlapping at a corner, one off the screen, each
+    // moving a pixel or ten.
     const std::vector<DrawOp> shown{Op(-30, -30), Op(100, 100), Op(130, 130), Op(600, 100)};
     const std::vector<DrawOp> next{Op(-20, -30), Op(101, 100), Op(131, 130), Op(610, 100)};
     const auto areas = ChangedAreas(shown, next, kScreen);
-    ASSERT_EQ(areas.size(), 2u);  // the corner piece, and the two overlapping ones joined
-    for (std::size_t i = 0; i < areas.size(); ++i) {
+    ASSERT_EQ(areas.size(), 3u);
+    for (const SDL_Rect& area : areas) {
         SDL_Rect inside;
-        ASSERT_TRUE(SDL_IntersectRect(&areas[i], &kScreen, &inside));
-        EXPECT_EQ(inside.w * inside.h, areas[i].w * areas[i].h) << "off the screen";
-        for (std::size_t j = i + 1; j < areas.size(); ++j) {
-            EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j]));
-        }
+        ASSERT_TRUE(SDL_IntersectRect(&area, &kScreen, &inside));
+        EXPECT_EQ(inside.w * inside.h, area.w * area.h) << "off the screen";
     }
-    EXPECT_TRUE(Contains(areas, {.x = 100, .y = 100, .w = 91, .h = 90}));
+    // Each piece's old and new place as one; the two pieces apart, not as their 91 x 90 box.
+    EXPECT_TRUE(Contains(areas, {.x = 0, .y = 0, .w = 40, .h = 30}));
+    EXPECT_TRUE(Contains(areas, {.x = 100, .y = 100, .w = 61, .h = 60}));
+    EXPECT_TRUE(Contains(areas, {.x = 130, .y = 130, .w = 61, .h = 60}));
+    EXPECT_EQ(Covered(areas), 40 * 30 + 2 * 61 * 60);
 }
 
 TEST(ChangedAreasTest, ChangesOverMostOfTheScreenRedrawItWhole) {

@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::size_t kMostAreas = 24;
+constexpr std::size_t kMostAreas = 64;
 constexpr double kMostCover = 0.5;  // of the screen; above it one full redraw is cheaper
 
 std::int64_t Area(const SDL_Rect& r) {
@@ -21,14 +21,20 @@ void AddClipped(std::vector<SDL_Rect>& areas, const SDL_Rect& r, const SDL_Rect&
     }
 }
 
-// Joins overlapping rectangles into their bounding box until none overlap.
+// Joins two overlapping rectangles into their bounding box where that paints no more pixels
+// than the two apart, as the old and new places of a piece that moved a little. Others stay
+// apart: painting an overlap twice gives the same pixels, and two pieces touching at a corner
+// would otherwise repaint the two squares beside them.
 void JoinOverlaps(std::vector<SDL_Rect>& areas) {
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                SDL_Rect both;
+                SDL_UnionRect(&areas[i], &areas[j], &both);
+                if (SDL_HasIntersection(&areas[i], &areas[j]) &&
+                    Area(both) <= Area(areas[i]) + Area(areas[j])) {
+                    areas[i] = both;
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;
                     break;
