@@ -59,7 +59,7 @@ class FramePainterTest : public ::testing::Test {
         return pixels;
     }
 
-    // The backdrop, then `count` pieces placed, turned and faded at random.
+    // The backdrop, then `count` pieces placed, turned and faded at random, and some fills.
     std::vector<DrawOp> Frame(std::mt19937& random, int count) const {
         std::vector<DrawOp> ops{{.texture = backdrop,
                                  .source = {},
@@ -69,6 +69,15 @@ class FramePainterTest : public ::testing::Test {
                                  .flip = SDL_FLIP_NONE}};
         for (int i = 0; i < count; ++i) {
             const auto pick = [&](int below) { return static_cast<int>(random() % below); };
+            if (pick(6) == 0) {
+                ops.push_back({.texture = nullptr,
+                               .source = {},
+                               .target = {.x = pick(kWidth), .y = pick(kHeight), .w = 40, .h = 25},
+                               .modulation = {40, 40, 40, static_cast<Uint8>(100 + pick(156))},
+                               .angle = 0,
+                               .flip = SDL_FLIP_NONE});
+                continue;
+            }
             SDL_Texture* piece = pieces[static_cast<std::size_t>(pick(3))];
             int w = 0;
             int h = 0;

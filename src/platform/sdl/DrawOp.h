@@ -4,8 +4,9 @@
 
 namespace lantaro {
 
-// One copy of a texture onto the screen as the drawer resolved it. A frame is a list of these;
-// two frames' lists tell which pixels can differ between them.
+// One copy of a texture onto the screen as the drawer resolved it, or with no texture a fill of
+// the target in the modulation colour (blended by its alpha). A frame is a list of these; two
+// frames' lists tell which pixels can differ between them.
 struct DrawOp {
     SDL_Texture* texture = nullptr;
     SDL_Rect source{};  // a width of 0: the whole texture

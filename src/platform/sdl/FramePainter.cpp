@@ -14,9 +14,11 @@ bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
 // Whether the op leaves nothing of what lies under it inside `area`.
 bool Hides(const DrawOp& op, const SDL_Rect& area) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(op.texture, &mode);
-    return mode == SDL_BLENDMODE_NONE && op.angle == 0 && op.source.w == 0 &&
-           Covers(op.target, area);
+    if (op.texture) {
+        SDL_GetTextureBlendMode(op.texture, &mode);
+    }
+    const bool opaque = mode == SDL_BLENDMODE_NONE || (!op.texture && op.modulation.a == 255);
+    return opaque && op.angle == 0 && op.source.w == 0 && Covers(op.target, area);
 }
 
 }  // namespace
@@ -55,12 +57,20 @@ void FramePainter::Paint() {
 void FramePainter::PaintInside(const SDL_Rect& area) {
     SDL_RenderSetClipRect(renderer_, &area);
     if (next_.empty() || !Hides(next_.front(), area)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &area);
     }
     for (const DrawOp& op : next_) {
         const SDL_Rect bounds = Bounds(op);
         if (!SDL_HasIntersection(&bounds, &area)) {
+            continue;
+        }
+        if (!op.texture) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, op.modulation.r, op.modulation.g, op.modulation.b,
+                                   op.modulation.a);
+            SDL_RenderFillRect(renderer_, &op.target);
             continue;
         }
         SDL_SetTextureColorMod(op.texture, op.modulation.r, op.modulation.g, op.modulation.b);
