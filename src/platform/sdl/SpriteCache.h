@@ -33,8 +33,8 @@ class SpriteCache {
     SDL_Renderer* renderer_;
     const PictureSource& pictures_;
     Log& log_;
-    std::map<Key, SDL_Texture*> textures_;
-    std::set<std::string, std::less<>> missing_;  // logged once each
+    std::map<Key, SDL_Texture*, std::less<>> textures_;  // found by name without a copy
+    std::set<std::string, std::less<>> missing_;         // logged once each
 };
 
 }  // namespace lantaro
