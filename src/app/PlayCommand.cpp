@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/AdvertProvider.h"
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
 #include "app/EconomyDump.h"
@@ -34,7 +35,7 @@ constexpr const char* kUsage =
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
-    "                    [--json]\n"
+    "                    [--json] [--ads none|test]\n"
     "\n"
     "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
@@ -46,7 +47,11 @@ constexpr const char* kUsage =
     "--script plays the game headless on virtual time, one command a line:\n"
     "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
     "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
-    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n";
+    "  show POPUP | ads fill|nofill|fail|skip  (ads, with --ads test: what the next\n"
+    "  rewarded advert request does)\n"
+    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n"
+    "--ads picks the adverts: none (default; no video is ever available) or test (a\n"
+    "stand-in advert with a countdown, watched to the end for its reward).\n";
 
 struct PlayOptions {
     int level = 1;
@@ -55,6 +60,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> save;
     bool headless = false;
     bool json = false;
+    AdvertProvider ads = AdvertProvider::None;
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
     std::vector<SimMove> moves;
@@ -129,6 +135,12 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             if (!options.clock) {
                 return "--clock needs an ISO 8601 date and time like 2026-12-24T09:00:00";
             }
+        } else if (flag == "--ads" && hasValue) {
+            const auto provider = AdvertProviderNamed(args[++i]);
+            if (!provider) {
+                return "--ads needs none or test";
+            }
+            options.ads = *provider;
         } else if (flag == "--json") {
             options.json = true;
         } else if (flag == "--mute") {
@@ -167,6 +179,7 @@ int RunPlay(const CommandContext& context) {
     }
 
     const auto start = [&](World& world) {
+        InstallAdverts(world, options.ads);
         if (!StartGame(world, options.level)) {
             context.err << "lantaro play: level " << options.level << " cannot be read\n";
             return false;

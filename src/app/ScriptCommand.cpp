@@ -26,8 +26,17 @@ constexpr std::array kVerbs{
     Verb{"tap", Kind::Tap},         Verb{"tap-if", Kind::TapIf}, Verb{"swap", Kind::Swap},
     Verb{"wait", Kind::Wait},       Verb{"until", Kind::Until},  Verb{"clock", Kind::Clock},
     Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
-    Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},
+    Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},    Verb{"ads", Kind::Ads},
+    Verb{"show", Kind::Show},
 };
+
+struct AdvertWord {
+    std::string_view word;
+    AdvertOutcome outcome;
+};
+constexpr std::array kAdvertWords{
+    AdvertWord{"fill", AdvertOutcome::Watched}, AdvertWord{"nofill", AdvertOutcome::NoFill},
+    AdvertWord{"fail", AdvertOutcome::Failed}, AdvertWord{"skip", AdvertOutcome::Skipped}};
 
 std::optional<double> ReadSeconds(std::string_view text) {
     double value = 0;
@@ -63,8 +72,10 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
     switch (command.kind) {
         case Kind::Tap:
         case Kind::TapIf:
+        case Kind::Show:
             if (args.size() != 1) {
-                return "needs one button name or child path";
+                return command.kind == Kind::Show ? "needs one popup name"
+                                                  : "needs one button name or child path";
             }
             command.name = args[0];
             return std::nullopt;
@@ -113,6 +124,16 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
                 return "needs +SECONDS, a whole number of seconds up to a century to move the "
                        "device clock on";
             }
+            return std::nullopt;
+        }
+        case Kind::Ads: {
+            const auto known = std::find_if(
+                kAdvertWords.begin(), kAdvertWords.end(),
+                [&](const AdvertWord& a) { return args.size() == 1 && a.word == args[0]; });
+            if (known == kAdvertWords.end()) {
+                return "needs one of fill, nofill, fail, skip";
+            }
+            command.advert = known->outcome;
             return std::nullopt;
         }
         default:

@@ -2,16 +2,20 @@
 
 #include <ostream>
 
+#include "app/AdvertProvider.h"
 #include "app/SaveStores.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Button.h"
+#include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
 #include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "progress/CanvasGlobal.h"
+#include "scenes/TestAdverts.h"
 #include "sim/ScriptedDrag.h"
 
 namespace lantaro {
@@ -25,6 +29,17 @@ constexpr std::string_view kQuitMeanwhile = "the game quit meanwhile";
 std::string StateText() {
     const LevelManager* manager = LevelManager::THIS();
     return manager ? std::string(GameStateName(manager->gameStatus())) : "no level controller";
+}
+
+// Until the map can open them, a script opens the popups around a level by name.
+std::optional<std::string> ShowPopup(World& world, const std::string& name) {
+    const GameObject* registry = world.scene().Find("CanvasGlobal");
+    GameObject* popup = registry ? registry->Find(name) : nullptr;
+    if (!popup) {
+        return "no popup named \"" + name + "\"";
+    }
+    CanvasGlobal::Show(popup->handle());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -168,6 +183,14 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
         case Kind::Dump:
             Dump();
             return std::nullopt;
+        case Kind::Show:
+            return ShowPopup(world, command.name);
+        case Kind::Ads:
+            if (TestAdverts* test = TestAdvertsOf(world)) {
+                test->TellNext(command.advert);
+                return std::nullopt;
+            }
+            return "needs the test adverts (--ads test)";
         case Kind::Restart:
             break;
     }

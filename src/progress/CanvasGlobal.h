@@ -22,6 +22,8 @@ class CanvasGlobal {
     Handle<GameObject> UIGemsShop;
     Handle<GameObject> UIReward;
     Handle<GameObject> rate;
+    // Tells the player that no advert could be shown.
+    Handle<GameObject> UINoVideo;
 
     // Activates the popup; a popup the scene does not have is skipped.
     static void Show(const Handle<GameObject>& popup);

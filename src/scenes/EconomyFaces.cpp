@@ -167,6 +167,14 @@ void BuildReward(Scene& scene, GameObject& popups) {
     CanvasGlobal::Instance().UIReward = popup.handle();
 }
 
+void BuildNoVideo(Scene& scene, GameObject& popups) {
+    GameObject& popup = ShopPopup(scene, popups, "NoVideo", texts::kNoVideo, {480, 420});
+    TextLabel& about = AddText(CanvasObject(scene, *popup.Find("Image"), "About", {0, -20}),
+                               texts::kNoVideoAbout, 36, kDarkText, kPopupOrder + 2);
+    about.outlineColor = Color{0, 0, 0, 0};
+    CanvasGlobal::Instance().UINoVideo = popup.handle();
+}
+
 // The gem shop button's two looks: a jiggle while free gems wait, else still.
 void AddAttentionClips(Animation& animation) {
     AnimationClip jiggle;
@@ -234,6 +242,7 @@ void BuildShopPopups(Scene& scene, GameObject& popups) {
     BuildGemShop(scene, popups);
     BuildBoostShop(scene, popups);
     BuildReward(scene, popups);
+    BuildNoVideo(scene, popups);
 }
 
 }  // namespace lantaro

@@ -2,6 +2,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/World.h"
+#include "progress/AdvertConfig.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameReport.h"
 #include "scenes/GameScenes.h"
@@ -10,6 +11,7 @@ namespace lantaro {
 
 LevelManager* StartGame(World& world, int level) {
     RegisterGameScenes(world.scenes());
+    LoadAdvertConfig(world);
     ReportGame(world);
     world.scenes().LoadSceneNow(kGameScene);
     // Until the map exists the open level is opened at once, as a tap on its node would; after

@@ -34,4 +34,14 @@ inline constexpr const char* kBoostDescriptions[] = {
     "More seconds",        "Blow up a square",       "A colour bomb on the board",
     "Swap any two pieces", "Recolour a piece"};
 
+// The adverts.
+inline constexpr const char* kTestAdvert = "Test advert";
+inline constexpr const char* kTestAdvertAbout = "This screen stands in for a video advert";
+inline constexpr const char* kAdvertDone = "Done!";
+inline constexpr const char* kClosingSkips = "Closing now gives no reward";
+inline constexpr const char* kRewardEarned = "Reward earned: close to collect it";
+inline constexpr const char* kNoVideo = "No video";
+inline constexpr const char* kNoVideoAbout =
+    "No video is available\nright now. Please try\nagain later.";
+
 }  // namespace lantaro::texts

@@ -100,6 +100,11 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"clock +99999999999999999999\n", 1, "clock: needs +SECONDS"},
         {"clock +9000000000000000000\n", 1, "clock: needs +SECONDS"},
         {"back now\n", 1, "back: takes no arguments"},
+        {"ads\n", 1, "ads: needs one of fill, nofill, fail, skip"},
+        {"ads maybe\n", 1, "ads: needs one of fill, nofill, fail, skip"},
+        {"ads fill\n", 1, "ads fill: needs the test adverts (--ads test)"},
+        {"show\n", 1, "show: needs one popup name"},
+        {"show Nowhere\n", 1, "show Nowhere: no popup named \"Nowhere\""},
         {"dump\ntap Play\n", 2, "tap Play: no pressable button named \"Play\""},
         {"until Playing\nuntil Win 2\n", 2,
          "until Win 2: not reached within 2 s (the state is "
@@ -128,6 +133,7 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
 TEST(PlayScriptTest, BadOptionsAreUsageErrors) {
     EXPECT_EQ(RunLantaro({"play", "--script", kScripts + "level_round.txt"}).code, 2);
     EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--clock", "tomorrow"}).code, 2);
+    EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--ads", "many"}).code, 2);
     const CommandRun missing = Play({"--script", kScripts + "no_such_script.txt"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
