@@ -64,9 +64,19 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case Kind::Tap:
         case Kind::TapIf:
             if (args.size() != 1) {
-                return "needs one button name or child path";
+                return "needs one button name or child path, or node:LEVEL";
             }
             command.name = args[0];
+            if (command.kind == Kind::Tap && command.name.starts_with("node:")) {
+                const std::string_view number = std::string_view(command.name).substr(5);
+                auto [end, fault] =
+                    std::from_chars(number.data(), number.data() + number.size(), command.node);
+                if (fault != std::errc() || end != number.data() + number.size() ||
+                    command.node < 1) {
+                    return "node: needs a level number from 1";
+                }
+                command.kind = Kind::TapNode;
+            }
             return std::nullopt;
         case Kind::Swap: {
             std::string ignored;
