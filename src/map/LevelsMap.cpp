@@ -456,8 +456,8 @@ Routine LevelsMap::UnlockNextLevel(int stars) {
 
 bool LevelsMap::TapNode(int number) {
     MapLevel* node = GetLevel(number);
-    if (!node || !node->map || !node->map->revealed() || PopupStack::Of(world()).Topmost() ||
-        !IsClickEnabled || !MapCamera::isInputEnabled()) {
+    if (!isActiveAndEnabled() || !node || !node->map || !node->map->revealed() ||
+        PopupStack::Of(world()).Topmost() || !IsClickEnabled || !MapCamera::isInputEnabled()) {
         return false;
     }
     node->OnPressed();
