@@ -30,8 +30,8 @@ std::function<void(cairo_t*)> Zoomed(std::function<void(cairo_t*)> paint) {
         paint(cr);
     };
 }
-// One map area's landscape: wider than any phone's view, as tall as twenty levels.
-constexpr Vec2 kMapAreaSize{8.4f, 24};
+// One map area's landscape: wider than any phone's view, as tall as an area of twenty levels.
+constexpr Vec2 kMapAreaSize{8.4f, 30};
 constexpr float kFrameReach = static_cast<float>(kSquare + 2 * kFrameWidth);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "map/BackgroundParallax.h"
 #include "map/LevelsMap.h"
 #include "map/Map.h"
 #include "map/MapCamera.h"
@@ -27,7 +28,7 @@ namespace {
 // Drawing order on the map, back to front.
 enum Order : int { kGround = -20, kPath, kGate, kNode, kStars, kNumber, kAvatar };
 
-constexpr float kAreaPictureHeight = 24;  // the landscape pictures' height in world units
+constexpr float kAreaPictureHeight = 30;  // the landscape pictures' height in world units
 constexpr float kStoneSpacing = 0.3f;     // along the path
 constexpr float kStoneClearance = 0.5f;   // no stone under a node
 constexpr float kStoneScale = 0.2f;
@@ -201,7 +202,7 @@ void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
 
     GameObject& avatar =
         Child(scene, map, "Character", {data.waypoints.front().x, data.waypoints.front().y, 0});
-    Sprite(Child(scene, avatar, "Picture", {0, 0.95f, 0}), "map_avatar", kAvatar, 0.8f);
+    Sprite(Child(scene, avatar, "Picture", {0, 0.82f, 0}), "map_avatar", kAvatar, 0.72f);
     auto& mover =
         avatar.AddComponentWith<WaypointsMover>([&](WaypointsMover& m) { m.Speed = data.speed; });
 
