@@ -117,6 +117,36 @@ TEST_F(LevelsMapTest, ATapAnnouncesTheLevelWalksTheAvatarAndOpensThePlayMenu) {
     EXPECT_EQ(reached, (std::vector<int>{3}));
 }
 
+TEST_F(LevelsMapTest, TheAvatarsOwnNodeOpensTheMenuAndAConfirmingMapOnlyAnnounces) {
+    Start(std::vector<int>(5, 2), 6, 1);
+    GameObject& menu = *CanvasGlobal::Instance().UIMenuPlay;
+    ASSERT_TRUE(map->TapNode(6));
+    run.RunSeconds(0.1);
+    EXPECT_FALSE(menu.activeSelf());
+    run.RunSeconds(0.2);
+    EXPECT_TRUE(menu.activeSelf());
+    menu.SetActive(false);
+
+    std::vector<int> selected;
+    Subscription s = LevelsMap::LevelSelected().Subscribe(
+        [&](LevelsMap*, LevelReachedEventArgs args) { selected.push_back(args.Number); });
+    map->IsConfirmationEnabled = true;
+    const float cameraY = world.camera().position.y;
+    ASSERT_TRUE(map->TapNode(2));
+    run.RunSeconds(2);
+    EXPECT_EQ(selected, (std::vector<int>{2}));
+    EXPECT_EQ(AvatarNode(), 6);
+    EXPECT_FLOAT_EQ(world.camera().position.y, cameraY);
+    EXPECT_FALSE(menu.activeSelf());
+
+    map->IsConfirmationEnabled = false;
+    map->TranslationType = TranslationType::Teleportation;
+    ASSERT_TRUE(map->TapNode(3));
+    EXPECT_EQ(AvatarNode(), 3);  // at once, and without the menu
+    run.RunSeconds(1);
+    EXPECT_FALSE(menu.activeSelf());
+}
+
 TEST_F(LevelsMapTest, AWinReturnsToTheMapWhichOpensTheNextLevelAndWalksThere) {
     Start({3}, 2, 1);
     LevelManager& controller = *LevelManager::THIS();
