@@ -9,6 +9,9 @@
 // - the pause menu opened by the back key: how many frames after the key its panel is first
 //   drawn, the frames of its opening and with it open;
 // - a switch to a fresh level scene: the frame that ends with it and the new scene's first;
+// - the map of a player in the third area dragged up to its top and back down by a finger that
+//   lifts every 20 steps and lets the map coast: the frames of the scroll (p50 / p95, and the
+//   slowest, which draws an area's landscape the first time it comes into view);
 // - the peak memory of the process.
 // Without a DISPLAY it draws offscreen; `xvfb-run -a lantaro_frame_bench` measures a real
 // X window.
@@ -35,6 +38,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlGame.h"
+#include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStart.h"
 
@@ -181,6 +185,78 @@ void Measure(bool software, bool fromProcessStart) {
         frames[kSwitchFrame + 1]);
 }
 
+// The finger's path: strokes of 20 steps of 30 pixels, each followed by 10 frames of coasting.
+std::vector<Input::Event> MapStrokes(int strokes, float direction) {
+    std::vector<Input::Event> events;
+    for (int s = 0; s < strokes; ++s) {
+        float y = direction > 0 ? 200 : 760;
+        events.push_back({Input::Phase::Press, {270, y}});
+        for (int step = 0; step < 20; ++step) {
+            y += 30 * direction;
+            events.push_back({Input::Phase::Move, {270, y}});
+        }
+        events.push_back({Input::Phase::Release, {270, y}});
+        for (int coast = 0; coast < 10; ++coast) {
+            events.push_back({Input::Phase::Move, {-1, -1}});  // a frame without the finger
+        }
+    }
+    return events;
+}
+
+void MeasureMapScroll(bool software) {
+    constexpr int kSettle = 30;  // frames before the finger comes
+    World world(WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA});
+    world.log().SetSink({});
+    std::vector<Input::Event> finger = MapStrokes(14, 1);
+    const std::vector<Input::Event> back = MapStrokes(14, -1);
+    finger.insert(finger.end(), back.begin(), back.end());
+    std::vector<double> frames;
+    const ArtBook art(std::filesystem::path(LANTARO_DATA) / "Art", world.log());
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "lantaro_bench.png";
+    const int total = kSettle + static_cast<int>(finger.size());
+    WindowSettings settings{
+        .title = "Lantaro map bench",
+        .width = 540,
+        .height = 960,
+        .mute = true,
+        .softwareRenderer = software,
+        .screenshot = shot,
+        .screenshotFrames = total,
+        .pictures = &art,
+        .backdrop = "backdrop",
+        .sounds = {},
+        .onFrame =
+            [&](double ms) {
+                frames.push_back(ms);
+                const std::size_t next = frames.size() - kSettle;
+                if (frames.size() >= kSettle && next < finger.size() &&
+                    finger[next].position.x >= 0) {
+                    world.input().Report(finger[next]);
+                }
+            },
+    };
+    const auto start = [&] {
+        GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
+        for (int level = 1; level <= 44; ++level) {
+            saved.SetStarCount(level, 1 + level % 3);
+        }
+        saved.SetHighestLevelUnlocked(45);
+        saved.SetOpenLevel(45);
+        saved.SetHighestMapRevealed(3);
+        saved.Save();
+        return StartGame(world, 0) != nullptr;
+    };
+    if (RunSdlGame(world, settings, start, std::cerr) != 0) {
+        std::cerr << "the offscreen window did not run\n";
+        std::exit(1);
+    }
+    const std::vector<double> scrolled(frames.begin() + kSettle, frames.end());
+    std::printf("%-12s map scroll: p50 %5.2f ms p95 %5.2f ms, slowest %5.2f ms over %zu frames\n",
+                software ? "software" : "accelerated", Percentile(scrolled, 0.5),
+                Percentile(scrolled, 0.95), *std::max_element(scrolled.begin(), scrolled.end()),
+                scrolled.size());
+}
+
 }  // namespace
 
 int main() {
@@ -191,4 +267,7 @@ int main() {
     std::printf("540 x 960, %s\n", std::getenv("DISPLAY") ? "X11 window" : "offscreen");
     Measure(true, true);
     Measure(false, false);
+    MeasureMapScroll(true);
+    MeasureMapScroll(false);
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "lantaro_bench.png");
 }

@@ -37,7 +37,7 @@ constexpr const char* kUsage =
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
     "                    [--json] [--ads none|test]\n"
     "\n"
-    "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
+    "Opens the game window on the level map, or at level N as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
     "--headless runs without a window until the board is ready to play and prints it\n"
@@ -55,6 +55,7 @@ constexpr const char* kUsage =
 
 struct PlayOptions {
     int level = 1;
+    bool levelGiven = false;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> save;
@@ -100,6 +101,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 options.level > kMaxLevelNumber) {
                 return "--level needs a level number from 1 to " + std::to_string(kMaxLevelNumber);
             }
+            options.levelGiven = true;
         } else if (flag == "--seed" && hasValue) {
             if (!ParseNumber(args[++i], options.seed)) {
                 return "--seed needs a whole number";
@@ -178,9 +180,13 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
 
+    // The game opens on the map; a level given, swaps to play or a headless run that prints
+    // a board open a level straight away.
+    const bool onMap =
+        !options.levelGiven && options.moves.empty() && (options.script || !options.headless);
     const auto start = [&](World& world) {
         InstallAdverts(world, options.ads);
-        if (!StartGame(world, options.level)) {
+        if (!StartGame(world, onMap ? 0 : options.level)) {
             context.err << "lantaro play: level " << options.level << " cannot be read\n";
             return false;
         }

@@ -74,10 +74,21 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case Kind::TapIf:
         case Kind::Show:
             if (args.size() != 1) {
-                return command.kind == Kind::Show ? "needs one popup name"
-                                                  : "needs one button name or child path";
+                return command.kind == Kind::Show
+                           ? "needs one popup name"
+                           : "needs one button name or child path, or node:LEVEL";
             }
             command.name = args[0];
+            if (command.kind == Kind::Tap && command.name.starts_with("node:")) {
+                const std::string_view number = std::string_view(command.name).substr(5);
+                auto [end, fault] =
+                    std::from_chars(number.data(), number.data() + number.size(), command.node);
+                if (fault != std::errc() || end != number.data() + number.size() ||
+                    command.node < 1) {
+                    return "node: needs a level number from 1";
+                }
+                command.kind = Kind::TapNode;
+            }
             return std::nullopt;
         case Kind::Swap: {
             std::string ignored;

@@ -17,6 +17,7 @@ struct ScriptCommand {
     enum class Kind {
         Tap,
         TapIf,
+        TapNode,
         Swap,
         Wait,
         Until,
@@ -34,6 +35,7 @@ struct ScriptCommand {
     int line = 0;           // in the script, from 1
     std::string text;       // the command as written, for messages
     std::string name;       // tap, tap-if: the button's object name or child path; show: a popup
+    int node = 0;           // tap node:N: the level of the map node
     SimMove move;           // swap
     double seconds = 0;     // wait; until: the most game time to wait
     GameState state{};      // until

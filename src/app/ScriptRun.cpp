@@ -6,6 +6,7 @@
 #include "app/SaveStores.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "map/LevelsMap.h"
 #include "match/BoardInvariants.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Button.h"
@@ -160,6 +161,13 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
                 return "no pressable button named \"" + command.name + "\"";
             }
             return std::nullopt;
+        case Kind::TapNode: {
+            LevelsMap* map = LevelsMap::_instance();
+            if (!map || !map->TapNode(command.node)) {
+                return "no map node " + std::to_string(command.node) + " that can be tapped";
+            }
+            return std::nullopt;
+        }
         case Kind::Swap:
             return Swap(command);
         case Kind::Wait:

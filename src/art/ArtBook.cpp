@@ -5,6 +5,8 @@
 #include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
+#include "art/MapLandscapePainter.h"
+#include "art/MapNodePainter.h"
 #include "art/PiecePainter.h"
 #include "art/WidgetPainter.h"
 #include "platform/Log.h"
@@ -28,6 +30,8 @@ std::function<void(cairo_t*)> Zoomed(std::function<void(cairo_t*)> paint) {
         paint(cr);
     };
 }
+// One map area's landscape: wider than any phone's view, as tall as an area of twenty levels.
+constexpr Vec2 kMapAreaSize{8.4f, 30};
 constexpr float kFrameReach = static_cast<float>(kSquare + 2 * kFrameWidth);
 
 }  // namespace
@@ -93,6 +97,28 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("advert_screen", {9, 16}, [](cairo_t* cr) { PaintAdvertScreen(cr, 9, 16); });
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+}
+
+void ArtBook::AddMapPictures() {
+    for (int area = 1; area <= kMapLandscapes; ++area) {
+        const std::string n = std::to_string(area);
+        Add("map_area_" + n, kMapAreaSize, [area](cairo_t* cr) {
+            PaintMapLandscape(cr, area - 1, kMapAreaSize.x, kMapAreaSize.y);
+        });
+        Add("map_node_open_" + n, {1, 1},
+            [area](cairo_t* cr) { PaintMapNode(cr, area - 1, false); });
+        Add("map_node_won_" + n, {1, 1}, [area](cairo_t* cr) { PaintMapNode(cr, area - 1, true); });
+    }
+    Add("map_node_locked", {1, 1}, PaintMapNodeLocked);
+    Add("map_star", {1, 1}, PaintMapStar);
+    for (int lit = 0; lit <= 3; ++lit) {
+        Add("map_stars_" + std::to_string(lit), {3, 1.2f},
+            [lit](cairo_t* cr) { PaintMapStarRow(cr, lit); });
+    }
+    Add("map_avatar", {1, 1.4f}, PaintMapAvatar);
+    Add("map_gate_closed", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
+    Add("map_gate_open", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
+    Add("map_path_stone", {1, 1}, PaintMapPathStone);
 }
 
 void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {

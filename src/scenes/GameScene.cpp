@@ -26,6 +26,7 @@
 #include "scenes/EconomyFaces.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
+#include "scenes/LevelsMapScene.h"
 #include "scenes/PausePopup.h"
 
 namespace lantaro {
@@ -172,7 +173,7 @@ LevelManager& BuildGameScene(World& world) {
     GameObject& controller = scene.CreateObject("LevelManager");
     controller.AddComponent<MapCamera>();
     ScreenShake& shake = controller.AddComponent<ScreenShake>();
-    return controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
+    LevelManager& manager = controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();
         lm.LevelsMap = map.handle();
@@ -208,6 +209,8 @@ LevelManager& BuildGameScene(World& world) {
             lm.collectSprites.push_back("item_" + std::to_string(c));
         }
     });
+    BuildLevelsMap(world, map, controller);
+    return manager;
 }
 
 }  // namespace lantaro

@@ -14,6 +14,9 @@ LevelManager* StartGame(World& world, int level) {
     LoadAdvertConfig(world);
     ReportGame(world);
     world.scenes().LoadSceneNow(kGameScene);
+    if (level == 0) {
+        return LevelManager::THIS();  // on the map, which opens the saved level itself
+    }
     // Until the map exists the open level is opened at once, as a tap on its node would; after
     // the scene is built, as the saved data reads its own open level then.
     GamePlayerPrefsData::Instance().SetOpenLevel(level);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CommandRun.h"
+#include "support/TempFolder.h"
 
 namespace lantaro::test {
 namespace {
@@ -34,7 +35,8 @@ std::vector<nlohmann::json> Dumps(const std::string& out) {
 }
 
 TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
-    const CommandRun run = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
+    const CommandRun run =
+        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--level", "1"});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 4u);
@@ -57,7 +59,8 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"]);
     EXPECT_EQ(dumps[3]["gems"], dumps[0]["gems"]);
 
-    const CommandRun again = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
+    const CommandRun again =
+        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--level", "1"});
     EXPECT_EQ(again.out, run.out);
 }
 
@@ -105,6 +108,9 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"ads fill\n", 1, "ads fill: needs the test adverts (--ads test)"},
         {"show\n", 1, "show: needs one popup name"},
         {"show Nowhere\n", 1, "show Nowhere: no popup named \"Nowhere\""},
+        {"tap node:x\n", 1, "tap: node: needs a level number"},
+        {"tap node:0\n", 1, "tap: node: needs a level number"},
+        {"tap node:2\n", 1, "tap node:2: no map node 2 that can be tapped"},  // in a level
         {"dump\ntap Play\n", 2, "tap Play: no pressable button named \"Play\""},
         {"until Playing\nuntil Win 2\n", 2,
          "until Win 2: not reached within 2 s (the state is "
@@ -118,7 +124,7 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::ofstream(script) << c.script;
-        const CommandRun run = Play({"--script", script.string()});
+        const CommandRun run = Play({"--script", script.string(), "--level", "1"});
         EXPECT_EQ(run.code, 1);
         const std::vector<std::string> err = Lines(run.err);
         ASSERT_EQ(err.size(), 1u) << run.err;
@@ -128,6 +134,35 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         EXPECT_NE(err[0].find(c.says), std::string::npos) << err[0];
     }
     std::filesystem::remove(script);
+}
+
+// Without --level the game opens on the map of the save: a tap on a node walks the avatar there
+// and opens the level-start popup; a node of a hidden area cannot be tapped.
+TEST(PlayScriptTest, TheGameOpensOnTheMapWhereATapOnANodeWalksThereAndOpensTheLevel) {
+    const TempFolder save;
+    ASSERT_EQ(RunLantaro({"save", "import", "--save", save.path().string(),
+                          std::string(LANTARO_FIXTURES) + "/saves/map_area3.json"})
+                  .code,
+              0);
+    const std::filesystem::path script = TempScript("map_tap");
+    std::ofstream(script) << "wait 1\ndump\ntap node:42\nwait 3\ndump\ntap node:61\n";
+    const CommandRun run = Play({"--script", script.string(), "--save", save.path().string()});
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("tap node:61: no map node 61 that can be tapped"), std::string::npos)
+        << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["state"], "Map");
+    EXPECT_EQ(dumps[0]["map"]["avatar"], 45);
+    EXPECT_EQ(dumps[0]["map"]["revealed"], nlohmann::json::array({1, 2, 3}));
+    EXPECT_EQ(dumps[0]["map"]["status"][43], "starred");
+    EXPECT_EQ(dumps[0]["map"]["stars"][42], 3);
+    EXPECT_EQ(dumps[0]["map"]["status"][44], "unlocked");
+    EXPECT_EQ(dumps[0]["map"]["status"][45], "locked");
+    EXPECT_EQ(dumps[1]["map"]["avatar"], 42);
+    EXPECT_EQ(dumps[1]["level"], 42);
+    EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array({"MenuPlay"}));
 }
 
 TEST(PlayScriptTest, BadOptionsAreUsageErrors) {
