@@ -13,13 +13,26 @@ namespace lantaro {
 
 // One line of a play script (`lantaro play --headless --script FILE`).
 struct ScriptCommand {
-    enum class Kind { Tap, TapIf, Swap, Wait, Until, Clock, Back, Quit, Kill, Restart, Dump };
+    enum class Kind {
+        Tap,
+        TapIf,
+        Swap,
+        Touch,
+        Wait,
+        Until,
+        Clock,
+        Back,
+        Quit,
+        Kill,
+        Restart,
+        Dump
+    };
 
     Kind kind = Kind::Dump;
     int line = 0;           // in the script, from 1
     std::string text;       // the command as written, for messages
     std::string name;       // tap, tap-if: the button's object name or child path
-    SimMove move;           // swap
+    SimMove move;           // swap; touch: the square only
     double seconds = 0;     // wait; until: the most game time to wait
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on
