@@ -27,7 +27,7 @@ constexpr std::array kVerbs{
     Verb{"wait", Kind::Wait},       Verb{"until", Kind::Until},  Verb{"clock", Kind::Clock},
     Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
     Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},    Verb{"ads", Kind::Ads},
-    Verb{"show", Kind::Show},
+    Verb{"show", Kind::Show},       Verb{"touch", Kind::Touch},
 };
 
 struct AdvertWord {
@@ -46,6 +46,21 @@ std::optional<double> ReadSeconds(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// "COL,ROW" with both at least 0.
+std::optional<SimMove> ReadSquare(std::string_view text) {
+    SimMove square;
+    const char* const last = text.data() + text.size();
+    auto [comma, colFault] = std::from_chars(text.data(), last, square.col);
+    if (colFault != std::errc() || comma == last || *comma != ',') {
+        return std::nullopt;
+    }
+    auto [end, rowFault] = std::from_chars(comma + 1, last, square.row);
+    if (rowFault != std::errc() || end != last || square.col < 0 || square.row < 0) {
+        return std::nullopt;
+    }
+    return square;
 }
 
 std::optional<GameState> ReadState(std::string_view name) {
@@ -97,6 +112,14 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
                 return "needs COL,ROW,DIR with DIR one of L R U D";
             }
             command.move = moves->front();
+            return std::nullopt;
+        }
+        case Kind::Touch: {
+            const auto square = args.size() == 1 ? ReadSquare(args[0]) : std::nullopt;
+            if (!square) {
+                return "needs COL,ROW";
+            }
+            command.move = *square;
             return std::nullopt;
         }
         case Kind::Wait: {

@@ -19,6 +19,7 @@ struct ScriptCommand {
         TapIf,
         TapNode,
         Swap,
+        Touch,
         Wait,
         Until,
         Clock,
@@ -36,7 +37,7 @@ struct ScriptCommand {
     std::string text;       // the command as written, for messages
     std::string name;       // tap, tap-if: the button's object name or child path; show: a popup
     int node = 0;           // tap node:N: the level of the map node
-    SimMove move;           // swap
+    SimMove move;           // swap; touch: the square only
     double seconds = 0;     // wait; until: the most game time to wait
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on

@@ -23,7 +23,7 @@ namespace lantaro {
 
 namespace {
 
-// How long a swap waits for the board to come to rest in play before it is refused.
+// How long a swap or a touch waits for the board to come to rest in play before it is refused.
 constexpr double kSwapPatience = 10;
 constexpr std::string_view kQuitMeanwhile = "the game quit meanwhile";
 
@@ -100,7 +100,7 @@ void ScriptRun::Dump() {
     out_ << StateReport::Of(*world_).Produce().dump() << "\n";
 }
 
-std::optional<std::string> ScriptRun::Swap(const ScriptCommand& command) {
+std::optional<std::string> ScriptRun::OnSquare(const ScriptCommand& command) {
     World& world = *world_;
     const auto ready = [&] {
         const LevelManager* manager = LevelManager::THIS();
@@ -119,7 +119,11 @@ std::optional<std::string> ScriptRun::Swap(const ScriptCommand& command) {
         return "there is no square at " + std::to_string(command.move.col) + "," +
                std::to_string(command.move.row);
     }
-    QueueDrag(world, *square, command.move.dir);
+    if (command.kind == ScriptCommand::Kind::Touch) {
+        QueueTap(world, *square);
+    } else {
+        QueueDrag(world, *square, command.move.dir);
+    }
     runner_->RunUntil([&] { return !world.input().scriptPending(); }, kSwapPatience);
     return std::nullopt;
 }
@@ -169,7 +173,8 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
             return std::nullopt;
         }
         case Kind::Swap:
-            return Swap(command);
+        case Kind::Touch:
+            return OnSquare(command);
         case Kind::Wait:
             runner_->RunSeconds(command.seconds);
             return std::nullopt;

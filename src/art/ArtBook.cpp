@@ -1,6 +1,7 @@
 #include "art/ArtBook.h"
 
 #include "art/BoardPainter.h"
+#include "art/BoostPainter.h"
 #include "art/CairoImage.h"
 #include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
@@ -95,6 +96,25 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("marker_off", {1, 1}, PaintOffMarker);
     Add("dimmer", {1, 1}, PaintDimmer);
     Add("advert_screen", {9, 16}, [](cairo_t* cr) { PaintAdvertScreen(cr, 9, 16); });
+    // The boosts: a plate, the sign of each boost (the pre-level ones show the piece they
+    // make) and the button's markers.
+    Add("boost_plate", {1, 1}, PaintBoostPlate);
+    Add("boost_ExtraMoves", {1, 1}, PaintExtraMovesSign);
+    Add("boost_ExtraTime", {1, 1}, PaintExtraTimeSign);
+    Add("boost_Bomb", {1, 1}, PaintHammerSign);
+    Add("boost_Random_color", {1, 1}, PaintWandSign);
+    Add("boost_Hand", {1, 1}, PaintHandSign);
+    Add("boost_Packages", kPieceSize,
+        Zoomed([](cairo_t* cr) { PaintPiece(cr, 1, PieceForm::Package); }));
+    Add("boost_Stripes", kPieceSize,
+        Zoomed([](cairo_t* cr) { PaintPiece(cr, 4, PieceForm::StripedHorizontal); }));
+    Add("boost_Colorful_bomb", kPieceSize, Zoomed(PaintColorBomb));
+    Add("boost_count", {1, 1}, PaintCountBadge);
+    Add("boost_plus", {1, 1}, PaintPlusMarker);
+    Add("boost_check", {1, 1}, PaintCheckMarker);
+    Add("boost_lock", {1, 1}, PaintLockCover);
+    Add("HammerVFX", {1, 1}, PaintHammerSign);
+    Add("WandVFX", {1, 1}, PaintWandSign);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

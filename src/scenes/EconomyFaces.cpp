@@ -105,14 +105,10 @@ void BuildGemShop(Scene& scene, GameObject& popups) {
     CanvasGlobal::Instance().UIGemsShop = popup.handle();
 }
 
-// Each boost's picture until the boosts get their own art.
 std::vector<BoostProduct> BoostProducts() {
-    const char* pictures[kBoostTypeCount] = {"time_bonus",  "item_1_package", "item_4_striped_h",
-                                             "time_bonus",  "BombVFX",        "bomb",
-                                             "KnitballVFX", "item_5"};
     std::vector<BoostProduct> products;
     for (int type = 0; type < kBoostTypeCount; ++type) {
-        products.push_back({.icon = pictures[type],
+        products.push_back({.icon = BoostPictureName(static_cast<BoostType>(type)),
                             .descriptionID = "boost_" + std::to_string(type),
                             .description = texts::kBoostDescriptions[type],
                             .count = {1, 3, 6},

@@ -23,6 +23,7 @@
 #include "progress/SaveTriggers.h"
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
+#include "scenes/BoostBar.h"
 #include "scenes/EconomyFaces.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
@@ -155,8 +156,9 @@ LevelManager& BuildGameScene(World& world) {
     const LevelHud hud = BuildLevelHud(scene, canvas);
     const std::vector<Handle<GameObject>> praise = BuildLevelBanners(scene, canvas);
     BuildBonusSkipHint(scene, canvas);
-    GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
-    GameObject& extraTime = Child(scene, canvas, "ExtraTime");
+    const std::vector<Handle<GameObject>> boosts =
+        BuildBoostBar(world, canvas, canvas.Find("TopPanel/Moves")->handle(),
+                      canvas.Find("TopPanel/Time")->handle());
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
@@ -182,7 +184,7 @@ LevelManager& BuildGameScene(World& world) {
         lm.blocksObject = hud.blocks;
         lm.scoreTargetObject = hud.scoreTarget;
         lm.starAnims = hud.starEffects;
-        lm.InGameBoosts = {extraMoves.handle(), extraTime.handle()};
+        lm.InGameBoosts = boosts;
         lm.squareTemplate = Template{"Square", [](GameObject& object) {
                                          object.AddComponent<SpriteRenderer>("square", 0);
                                          object.AddComponent<Square>();

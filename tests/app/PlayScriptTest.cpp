@@ -78,6 +78,55 @@ TEST(PlayScriptTest, OpensTheGivenLevelAndEndsWithTheEndState) {
     std::filesystem::remove(script);
 }
 
+// One of each in-level boost on level 1, used in turn by their buttons (boost_bar.txt).
+TEST(PlayScriptTest, EachInLevelBoostIsUsedFromTheBoostBar) {
+    const TempFolder save;
+    const CommandRun imported = RunLantaro(
+        {"save", "import", std::string(LANTARO_FIXTURES) + "/saves/one-of-each-boost.json",
+         "--save", save.path().string(), "--data", LANTARO_DATA});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    const CommandRun run = Play({"--script", kScripts + "boost_bar.txt", "--level", "1", "--seed",
+                                 "0", "--save", save.path().string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 8u);
+    const auto owned = [&](std::size_t dump, const char* boost) {
+        return dumps[dump]["boosts"][boost].get<int>();
+    };
+    const auto moves = [&](std::size_t dump) { return dumps[dump]["labels"]["Value"][0]; };
+    const auto score = [&](std::size_t dump) {
+        return std::stoi(dumps[dump]["labels"]["Value"][1].get<std::string>());
+    };
+
+    EXPECT_EQ(dumps[0]["boost"]["selected"], "None");
+    EXPECT_EQ(dumps[0]["labels"]["BoostCount"], nlohmann::json({"1", "1", "1", "1"}));
+    // The hammer chosen: the other buttons locked; chosen again: dropped, nothing spent.
+    EXPECT_EQ(dumps[1]["boost"]["selected"], "Bomb");
+    EXPECT_EQ(dumps[1]["boost"]["locked"],
+              nlohmann::json({"BoostExtraMoves", "BoostRandom_color", "BoostHand"}));
+    EXPECT_EQ(dumps[2]["boost"]["selected"], "None");
+    EXPECT_EQ(dumps[2]["boost"]["locked"], nlohmann::json::array());
+    EXPECT_EQ(owned(2, "Bomb"), 1);
+    // The hammer on a piece: it scores, costs no move, and is paid for.
+    EXPECT_EQ(owned(3, "Bomb"), 0);
+    EXPECT_GT(score(3), score(2));
+    EXPECT_EQ(moves(3), "25");
+    // The wand, then the hand's swap: each paid for, neither a move.
+    EXPECT_EQ(owned(4, "Random_color"), 0);
+    EXPECT_EQ(owned(5, "Hand"), 0);
+    EXPECT_EQ(moves(5), "25");
+    for (std::size_t dump = 3; dump < 6; ++dump) {
+        EXPECT_EQ(dumps[dump]["boost"]["selected"], "None") << dump;
+    }
+    // Five moves more.
+    EXPECT_EQ(owned(6, "ExtraMoves"), 0);
+    EXPECT_EQ(moves(6), "30");
+    // None left: the hammer opens the boost shop.
+    EXPECT_EQ(dumps[6]["labels"].count("Description"), 0u);
+    EXPECT_EQ(dumps[7]["labels"]["Description"], "Blow up a square");
+    EXPECT_EQ(dumps[7]["boost"]["selected"], "None");
+}
+
 // Each bad script fails at its line with one line on stderr, before or while it runs.
 TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
     struct Case {
@@ -116,6 +165,10 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
          "until Win 2: not reached within 2 s (the state is "
          "Playing)"},
         {"swap 40,40,R\n", 1, "swap 40,40,R: there is no square at 40,40"},
+        {"touch 3\n", 1, "touch: needs COL,ROW"},
+        {"touch 3,-1\n", 1, "touch: needs COL,ROW"},
+        {"touch 3,4,D\n", 1, "touch: needs COL,ROW"},
+        {"touch 40,40\n", 1, "touch 40,40: there is no square at 40,40"},
         {"kill\ndump\n", 2, "dump: the game has ended; only restart can follow"},
         // The back key off the board quits the game, as it does in the window.
         {"back\nuntil Playing\n", 2, "until Playing: the game has ended"},
