@@ -22,6 +22,14 @@ class CanvasGlobal {
     Handle<GameObject> UIGemsShop;
     Handle<GameObject> UIReward;
     Handle<GameObject> rate;
+    // The menus around the game.
+    Handle<GameObject> UISettings;
+    Handle<GameObject> UILanguage;
+    Handle<GameObject> UICredits;
+    Handle<GameObject> UIRateAskRating;
+    Handle<GameObject> UIRateAskFeedback;
+    Handle<GameObject> UIFeedback;
+    Handle<GameObject> UITutorial;
 
     // Activates the popup; a popup the scene does not have is skipped.
     static void Show(const Handle<GameObject>& popup);

@@ -1,26 +1,35 @@
 #include "scenes/GameStart.h"
 
 #include "level/LevelManager.h"
+#include "platform/ApplicationServices.h"
 #include "platform/World.h"
-#include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameReport.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/MenuReport.h"
 
 namespace lantaro {
 
-LevelManager* StartGame(World& world, int level) {
-    RegisterGameScenes(world.scenes());
+namespace {
+
+void Prepare(World& world, int level) {
+    RegisterGameScenes(world.scenes(), level);
     ReportGame(world);
+    ReportMenus(world);
+}
+
+}  // namespace
+
+LevelManager* StartGame(World& world, int level) {
+    Prepare(world, level);
     world.scenes().LoadSceneNow(kGameScene);
-    // Until the map exists the open level is opened at once, as a tap on its node would; after
-    // the scene is built, as the saved data reads its own open level then.
-    GamePlayerPrefsData::Instance().SetOpenLevel(level);
     LevelManager* manager = LevelManager::THIS();
-    if (!manager) {
-        return nullptr;
-    }
-    manager->SetGameStatus(GameState::PrepareGame);
-    return manager->levelLoaded ? manager : nullptr;
+    return manager && manager->levelLoaded ? manager : nullptr;
+}
+
+void StartAtMainMenu(World& world, int level) {
+    Prepare(world, level);
+    world.scenes().LoadSceneNow(kMainMenuScene);
 }
 
 }  // namespace lantaro

@@ -5,9 +5,11 @@ namespace lantaro {
 class LevelManager;
 class World;
 
-// Starts the game in a fresh world as the application does: the game's scenes are known, the
-// level scene "game" is active and the open level `level` is being prepared. Null when that
-// level cannot be read (the log says why).
+// Starts the game in a fresh world straight in the level scene "game", with the open level
+// `level` being prepared. Null when that level cannot be read (the log says why).
 LevelManager* StartGame(World& world, int level);
+
+// Starts the game as the application does: on the main menu, whose Play opens `level`.
+void StartAtMainMenu(World& world, int level);
 
 }  // namespace lantaro
