@@ -113,7 +113,7 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::ofstream(script) << c.script;
-        const CommandRun run = Play({"--script", script.string()});
+        const CommandRun run = Play({"--script", script.string(), "--level", "1"});
         EXPECT_EQ(run.code, 1);
         const std::vector<std::string> err = Lines(run.err);
         ASSERT_EQ(err.size(), 1u) << run.err;
