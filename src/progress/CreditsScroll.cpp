@@ -15,9 +15,7 @@ void CreditsScroll::OnEnable() {
     }
     // Without a length or a list taller than its window there is nothing to roll.
     if (scrollDuration <= 0 || view->contentSize.y <= view->viewportSize.y) {
-        world().log().Warning("Credits: nothing to scroll (duration " +
-                              std::to_string(scrollDuration) + " s, list " +
-                              std::to_string(view->contentSize.y) + " high)");
+        world().log().Warning("Credits: nothing to scroll");
         return;
     }
     view->SetVerticalNormalizedPosition(1);
