@@ -21,5 +21,7 @@ void PaintOffMarker(cairo_t* cr);
 // The translucent dark veil of unit size behind a popup. Its colour is painted in, not given
 // by its image: a tinted copy of a whole screen is several times slower in software.
 void PaintDimmer(cairo_t* cr);
+// The tutorial's hand of unit size: a white fingertip in a soft glowing ring, as a touch shows.
+void PaintTapHand(cairo_t* cr);
 
 }  // namespace lantaro::art

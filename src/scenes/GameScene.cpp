@@ -22,6 +22,7 @@
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
 #include "scenes/EconomyFaces.h"
+#include "scenes/HandTutorialScene.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MenuPopups.h"
@@ -132,6 +133,7 @@ LevelManager& BuildGameScene(World& world) {
     field.transform().localScale = {0.68f, 0.68f, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
+    BuildHandTutorial(scene, level);
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
     Child(scene, canvas, "CanvasScore");

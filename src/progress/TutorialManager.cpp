@@ -1,0 +1,115 @@
+#include "progress/TutorialManager.h"
+
+#include <algorithm>
+
+#include "level/LevelManager.h"
+#include "level/Square.h"
+#include "match/AI.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "progress/GamePlayerPrefsData.h"
+
+namespace lantaro {
+
+namespace {
+
+bool OnFirstLevel() {
+    return GamePlayerPrefsData::Instance().HighestLevelUnlocked() <= 1;
+}
+
+float DistanceSquared(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+}  // namespace
+
+void TutorialManager::OnEnable() {
+    const Handle<TutorialManager> self = HandleOf(this);
+    levelLoaded_ = LevelManager::OnLevelLoaded().Subscribe([self] {
+        if (TutorialManager* manager = self.get()) {
+            manager->CheckNewTarget();
+        }
+    });
+    startPlay_ = LevelManager::OnStartPlay().Subscribe([self] {
+        if (TutorialManager* manager = self.get()) {
+            manager->DisableTutorial();
+        }
+    });
+}
+
+void TutorialManager::OnDisable() {
+    levelLoaded_.Reset();
+    startPlay_.Reset();
+}
+
+void TutorialManager::CheckNewTarget() {
+    if (OnFirstLevel()) {
+        StartRoutine(WaitForCombine());
+    }
+}
+
+Routine TutorialManager::WaitForCombine() {
+    co_await WaitUntil([] {
+        const AI* ai = AI::THIS();
+        return ai && !ai->GetCombine().empty();
+    });
+    items = AI::THIS()->GetCombine();
+    std::erase_if(items, [](const Handle<Item>& item) { return !item.get(); });
+    if (items.empty()) {
+        co_return;
+    }
+    const Vec3 first = items.front().get()->transform().position();
+    std::stable_sort(items.begin(), items.end(), [first](const auto& a, const auto& b) {
+        return DistanceSquared(a.get()->transform().position(), first) <
+               DistanceSquared(b.get()->transform().position(), first);
+    });
+    ShowStarsTutorial();
+}
+
+void TutorialManager::ShowStarsTutorial() {
+    if (GameObject* overlay = tutorial.get()) {
+        overlay->SetActive(true);
+    }
+    ChangeLayerNum(liftedSquareOrder, liftedPieceOrder);
+}
+
+void TutorialManager::DisableTutorial() {
+    if (!OnFirstLevel()) {
+        return;
+    }
+    ChangeLayerNum(squareOrder, pieceOrder);
+    if (GameObject* overlay = tutorial.get()) {
+        overlay->SetActive(false);
+    }
+}
+
+void TutorialManager::ChangeLayerNum(int squares, int pieces) {
+    for (const Handle<Item>& handle : items) {
+        Item* item = handle.get();
+        if (!item) {
+            continue;
+        }
+        if (SpriteRenderer* piece = item->sprRenderer.get()) {
+            piece->sortingOrder = pieces;
+        }
+        if (Square* square = item->square.get()) {
+            if (auto* renderer = square->gameObject().GetComponent<SpriteRenderer>()) {
+                renderer->sortingOrder = squares;
+            }
+        }
+    }
+}
+
+std::vector<Vec3> TutorialManager::GetItemsPositions() const {
+    std::vector<Vec3> positions;
+    for (const Handle<Item>& handle : items) {
+        if (const Item* item = handle.get()) {
+            positions.push_back(item->transform().position() + Vec3(1, -1, 0));
+        }
+    }
+    return positions;
+}
+
+}  // namespace lantaro
