@@ -46,7 +46,8 @@ void TutorialManager::OnDisable() {
 
 void TutorialManager::CheckNewTarget() {
     if (OnFirstLevel()) {
-        StartRoutine(WaitForCombine());
+        waiting_.Stop();
+        waiting_ = StartRoutine(WaitForCombine());
     }
 }
 
@@ -79,6 +80,8 @@ void TutorialManager::DisableTutorial() {
     if (!OnFirstLevel()) {
         return;
     }
+    // A touch before the move was found ends the tutorial as well.
+    waiting_.Stop();
     ChangeLayerNum(squareOrder, pieceOrder);
     if (GameObject* overlay = tutorial.get()) {
         overlay->SetActive(false);

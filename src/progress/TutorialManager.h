@@ -38,6 +38,7 @@ class TutorialManager : public Component {
   private:
     Routine WaitForCombine();
 
+    RoutineHandle waiting_;
     Subscription levelLoaded_;
     Subscription startPlay_;
 };
