@@ -6,7 +6,6 @@
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "progress/TutorialManager.h"
 
 namespace lantaro {
 
@@ -15,9 +14,6 @@ void HandTutorial::OnEnable() {
 }
 
 void HandTutorial::PrepareAnimateHand() {
-    if (TutorialManager* manager = tutorialManager.get()) {
-        manager->GetItemsPositions();
-    }
     StartRoutine(AnimateHand());
 }
 

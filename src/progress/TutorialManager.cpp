@@ -7,6 +7,7 @@
 #include "match/AI.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/SpriteRenderer.h"
 #include "progress/GamePlayerPrefsData.h"
 
@@ -103,16 +104,6 @@ void TutorialManager::ChangeLayerNum(int squares, int pieces) {
             }
         }
     }
-}
-
-std::vector<Vec3> TutorialManager::GetItemsPositions() const {
-    std::vector<Vec3> positions;
-    for (const Handle<Item>& handle : items) {
-        if (const Item* item = handle.get()) {
-            positions.push_back(item->transform().position() + Vec3(1, -1, 0));
-        }
-    }
-    return positions;
 }
 
 }  // namespace lantaro

@@ -5,7 +5,6 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
-#include "platform/Math.h"
 
 namespace lantaro {
 
@@ -29,7 +28,6 @@ class TutorialManager : public Component {
     void DisableTutorial();
     void ShowStarsTutorial();
     void ChangeLayerNum(int squares, int pieces);
-    std::vector<Vec3> GetItemsPositions() const;
 
   protected:
     void OnEnable() override;

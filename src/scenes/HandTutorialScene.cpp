@@ -23,12 +23,11 @@ void BuildHandTutorial(Scene& scene, GameObject& level) {
     GameObject& veil = scene.CreateObject("Overlay", &overlay);
     veil.transform().localScale = {kOverlaySide, kOverlaySide, 1};
     veil.AddComponent<SpriteRenderer>("dimmer", kOverlayOrder);
-    auto& manager = root.AddComponentWith<TutorialManager>(
+    root.AddComponentWith<TutorialManager>(
         [&](TutorialManager& m) { m.tutorial = overlay.handle(); });
     GameObject& hand = scene.CreateObject("Hand", &overlay);
     hand.AddComponent<SpriteRenderer>("hand", kHandOrder);
-    hand.AddComponentWith<HandTutorial>(
-        [&](HandTutorial& h) { h.tutorialManager = manager.HandleOf(&manager); });
+    hand.AddComponent<HandTutorial>();
 }
 
 }  // namespace lantaro
