@@ -78,9 +78,12 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("shop_panel", {5.6f, 6.0f}, [](cairo_t* cr) { PaintShopPanel(cr, 5.6, 6.0); });
     Add("shop_button", {3.2f, 1.0f}, [](cairo_t* cr) { PaintShopButton(cr, 3.2, 1.0); });
     Add("popup_panel", {6.0f, 7.0f}, [](cairo_t* cr) { PaintPopupPanel(cr, 6.0, 7.0); });
-    for (const auto& [name, colour] : {std::pair{"button_green", palette::kPieces[3]},
-                                       std::pair{"button_red", palette::kPieces[0]}}) {
-        Add(name, {3.6f, 1.2f}, [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
+    for (const auto& button : {std::pair{"button_green", palette::kPieces[3]},
+                               std::pair{"button_red", palette::kPieces[0]}}) {
+        // Captured by copy of the pair's member: clang 14 cannot capture a structured binding.
+        const auto colour = button.second;
+        Add(button.first, {3.6f, 1.2f},
+            [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
     }
     Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
     Add("sign_sound", {1, 1}, PaintSoundSign);
