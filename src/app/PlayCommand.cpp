@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 #include "app/AdvertProvider.h"
@@ -17,6 +18,7 @@
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "level/QuotedText.h"
+#include "platform/ApplicationServices.h"
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
 #include "platform/StateReport.h"
@@ -24,6 +26,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "scenes/GameStart.h"
 #include "sim/ScriptedPlayer.h"
+#include "sim/ScriptedTaps.h"
 #include "sim/SimMove.h"
 
 namespace lantaro {
@@ -32,14 +35,17 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
-    "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
+    "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
+    "                    [--taps \"BUTTON ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
     "                    [--json] [--ads none|test]\n"
     "\n"
-    "Opens the game window on the level map, or at level N as the map would. --screenshot draws\n"
+    "Opens the game window on the main menu, whose Play opens the level map; --level N opens\n"
+    "level N at once, as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
+    "--taps presses those buttons in turn, half a second apart (\"AcceptTerms Settings\").\n"
     "--headless runs without a window until the board is ready to play and prints it\n"
     "(--json: the state report, as the script command dump prints it).\n"
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
@@ -55,7 +61,7 @@ constexpr const char* kUsage =
 
 struct PlayOptions {
     int level = 1;
-    bool levelGiven = false;
+    bool levelGiven = false;  // straight into that level, past the main menu
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> save;
@@ -65,6 +71,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
     std::vector<SimMove> moves;
+    std::vector<std::string> taps;
     WindowSettings window;
 };
 
@@ -130,6 +137,11 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 return "--moves: " + error;
             }
             options.moves = std::move(*moves);
+        } else if (flag == "--taps" && hasValue) {
+            std::istringstream names(args[++i]);
+            for (std::string name; names >> name;) {
+                options.taps.push_back(name);
+            }
         } else if (flag == "--script" && hasValue) {
             options.script = args[++i];
         } else if (flag == "--clock" && hasValue) {
@@ -180,13 +192,16 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
 
-    // The game opens on the map; a level given, swaps to play or a headless run that prints
-    // a board open a level straight away.
-    const bool onMap =
-        !options.levelGiven && options.moves.empty() && (options.script || !options.headless);
+    // The window and scripts open on the main menu; --level, swaps to play and the board printed
+    // by --headless go straight into the level.
+    const bool intoLevel =
+        options.levelGiven || !options.moves.empty() || (options.headless && !options.script);
     const auto start = [&](World& world) {
+        ApplicationServices::Of(world).version = LANTARO_VERSION;
         InstallAdverts(world, options.ads);
-        if (!StartGame(world, onMap ? 0 : options.level)) {
+        if (!intoLevel) {
+            StartAtMainMenu(world);
+        } else if (!StartGame(world, options.level)) {
             context.err << "lantaro play: level " << options.level << " cannot be read\n";
             return false;
         }
@@ -229,6 +244,11 @@ int RunPlay(const CommandContext& context) {
             GameObject& player = world.scene().CreateObject("ScriptedPlayer");
             player.DontDestroyOnLoad();
             player.AddComponent<ScriptedPlayer>(options.moves);
+        }
+        if (!options.taps.empty()) {
+            GameObject& taps = world.scene().CreateObject("ScriptedTaps");
+            taps.DontDestroyOnLoad();
+            taps.AddComponent<ScriptedTaps>(options.taps);
         }
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;

@@ -115,6 +115,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("boost_lock", {1, 1}, PaintLockCover);
     Add("HammerVFX", {1, 1}, PaintHammerSign);
     Add("WandVFX", {1, 1}, PaintWandSign);
+    Add("hand", {1, 1}, PaintTapHand);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
 }

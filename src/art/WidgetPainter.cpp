@@ -152,4 +152,20 @@ void PaintAdvertScreen(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+void PaintTapHand(cairo_t* cr) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0.15, 0, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.7, 0);
+    cairo_arc(cr, 0, 0, 0.5, 0, 2 * kPi);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, 0, 0, 0.2, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.05);
+    cairo_set_source_rgb(cr, 0.16, 0.08, 0.26);
+    cairo_stroke(cr);
+}
+
 }  // namespace lantaro::art

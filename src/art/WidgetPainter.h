@@ -24,5 +24,7 @@ void PaintDimmer(cairo_t* cr);
 // The opaque screen of the stand-in advert, w x h: teal over night blue with faint diagonal
 // bands.
 void PaintAdvertScreen(cairo_t* cr, double w, double h);
+// The tutorial's hand of unit size: a white fingertip in a soft glowing ring, as a touch shows.
+void PaintTapHand(cairo_t* cr);
 
 }  // namespace lantaro::art

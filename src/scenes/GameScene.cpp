@@ -1,7 +1,5 @@
 #include "scenes/GameScene.h"
 
-#include "audio/MusicBase.h"
-#include "audio/SoundBase.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -12,7 +10,6 @@
 #include "match/ItemClips.h"
 #include "match/ScreenShake.h"
 #include "platform/Animation.h"
-#include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -21,13 +18,16 @@
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
 #include "progress/SaveTriggers.h"
+#include "scenes/AudioPlayers.h"
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
 #include "scenes/BoostBar.h"
 #include "scenes/EconomyFaces.h"
+#include "scenes/HandTutorialScene.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 #include "scenes/LevelsMapScene.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
 
 namespace lantaro {
@@ -110,21 +110,6 @@ const std::vector<Color> kScoreOutlines{{0.4f, 0.05f, 0.05f, 1}, {0.45f, 0.2f, 0
                                         {0.45f, 0.35f, 0.0f, 1}, {0.05f, 0.3f, 0.1f, 1},
                                         {0.05f, 0.15f, 0.4f, 1}, {0.25f, 0.1f, 0.35f, 1}};
 
-constexpr float kMusicVolume = 0.6f;  // under the effects, which play at full volume
-
-// The two players live on objects of their own, so their fades have an owner for their routines.
-void AddAudioPlayers(Scene& scene) {
-    GameObject& music = scene.CreateObject("Music");
-    music.AddComponentWith<AudioSource>([](AudioSource& player) {
-        player.SetVolume(kMusicVolume);
-        player.loop = true;
-    });
-    music.AddComponent<MusicBase>();
-    GameObject& sound = scene.CreateObject("Sound");
-    sound.AddComponent<AudioSource>();
-    sound.AddComponent<SoundBase>();
-}
-
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
@@ -150,6 +135,7 @@ LevelManager& BuildGameScene(World& world) {
     field.transform().localScale = {0.68f, 0.68f, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
+    BuildHandTutorial(scene, level);
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
     Child(scene, canvas, "CanvasScore");
@@ -167,8 +153,8 @@ LevelManager& BuildGameScene(World& world) {
     popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
     popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
-    popups.rate = Popup(scene, global, "Rate").handle();
     BuildShopPopups(scene, global);
+    BuildMenuPopups(scene, global);
 
     BuildMatch3Pool(scene);
 

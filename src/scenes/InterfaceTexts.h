@@ -43,5 +43,59 @@ inline constexpr const char* kRewardEarned = "Reward earned: close to collect it
 inline constexpr const char* kNoVideo = "No video";
 inline constexpr const char* kNoVideoAbout =
     "No video is available\nright now. Please try\nagain later.";
+// The main menu and its popups.
+inline constexpr const char* kGameTitle = "Lantaro";
+inline constexpr const char* kTagline = "Match, swap and cascade!";
+inline constexpr const char* kPlay = "Play";
+inline constexpr const char* kLoading = "Loading...";
+inline constexpr const char* kTermsTitle = "Welcome!";
+inline constexpr const char* kTermsText =
+    "Before you play, please read and accept our terms of service and privacy policy.";
+inline constexpr const char* kAccept = "Accept";
+inline constexpr const char* kPrivacyPolicy = "Privacy policy";
+inline constexpr const char* kTermsOfService = "Terms of service";
+inline constexpr const char* kSettings = "Settings";
+inline constexpr const char* kLanguage = "Language";
+inline constexpr const char* kCredits = "Credits";
+inline constexpr const char* kRateUs = "Rate us";
+inline constexpr const char* kEnjoying = "Enjoying Lantaro?";
+inline constexpr const char* kYes = "Yes!";
+inline constexpr const char* kNotReally = "Not really";
+inline constexpr const char* kPleaseRate = "Would you rate us on the store? It helps a lot.";
+inline constexpr const char* kRateNow = "Rate now";
+inline constexpr const char* kLater = "Later";
+inline constexpr const char* kTellUs = "Tell us what we can do better.";
+inline constexpr const char* kGiveFeedback = "Give feedback";
+inline constexpr const char* kFeedback = "Feedback";
+inline constexpr const char* kFeedbackQuestion = "What bothers you most?";
+// The feedback form's messages, one button each.
+inline constexpr const char* kFeedbackMessages[] = {"Levels are too hard", "Levels are too easy",
+                                                    "Something is broken"};
+inline constexpr const char* kHelp = "How to play";
+inline constexpr const char* kNext = "Next";
+inline constexpr const char* kBack = "Back";
+inline constexpr const char* kHelpPages[] = {
+    "Drag a piece onto a neighbour to swap them. Three or more of a colour in a row light up.",
+    "Four in a row make a striped piece that clears its whole row or column.",
+    "Five in a row make a colour bomb: swap it to clear every piece of one colour.",
+    "Reach the level's goal before your moves or seconds run out to win up to three stars."};
+inline constexpr const char* kCreditsLines[] = {"Lantaro",
+                                                "",
+                                                "Game design",
+                                                "The Lantaro team",
+                                                "",
+                                                "Programming",
+                                                "The Lantaro team",
+                                                "",
+                                                "Art",
+                                                "Drawn in code with Cairo",
+                                                "",
+                                                "Sound",
+                                                "Synthesised in the game",
+                                                "",
+                                                "Built with",
+                                                "SDL2, Cairo, SQLite, libsodium",
+                                                "",
+                                                "Thank you for playing!"};
 
 }  // namespace lantaro::texts

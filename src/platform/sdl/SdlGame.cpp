@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/ApplicationEvents.h"
+#include "platform/ApplicationServices.h"
 #include "platform/DrawList.h"
 #include "platform/InterfaceHit.h"
 #include "platform/World.h"
@@ -152,6 +153,8 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         SDL_GetRendererOutputSize(renderer.get(), &world.screen().width, &world.screen().height);
     };
     updateScreen();
+    ApplicationServices& services = ApplicationServices::Of(world);
+    services.browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     if (!start()) {
         return 1;
     }
@@ -171,7 +174,6 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
     });
 
     using WallClock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::microseconds(kFrameStep30);
     int exitCode = 0;
     for (int frame = 1;; ++frame) {
         const auto frameStart = WallClock::now();
@@ -213,10 +215,17 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         if (last) {
             break;
         }
+        if (services.neverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+            services.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
         // Offscreen too: unpaced, the renderer's queued frames pile up in memory.
-        std::this_thread::sleep_until(frameStart + framePeriod);
+        if (services.targetFrameRate > 0) {
+            std::this_thread::sleep_until(
+                frameStart + std::chrono::microseconds(1'000'000 / services.targetFrameRate));
+        }
     }
     world.SetDrawHook({});
+    services.browser = {};
     world.input().SetPointerOverUiTest({});
     world.SetAudio(std::make_unique<RecordingAudio>());  // the mixer closes with the session
     return exitCode;
