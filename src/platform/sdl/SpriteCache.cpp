@@ -20,7 +20,7 @@ void SpriteCache::Clear() {
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
-    if (auto found = textures_.find(std::tuple(name, width, height)); found != textures_.end()) {
+    if (auto found = textures_.find(KeyView(name, width, height)); found != textures_.end()) {
         return found->second;
     }
     const PixelImage image = pictures_.Draw(name, width, height);
