@@ -6,6 +6,7 @@
 #include "progress/MenuConfig.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelRoundTrip.h"
+#include "scenes/LevelStartAtOnce.h"
 #include "scenes/MainMenuScene.h"
 
 namespace lantaro {
@@ -16,6 +17,7 @@ void RegisterGameScenes(SceneManager& scenes) {
         LevelManager& manager = BuildGameScene(world);
         manager.ShowRateEvery = MenuConfig::Of(world).ShowRateEvery;
         world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
+        world.scene().CreateObject("LevelStartAtOnce").AddComponent<LevelStartAtOnce>();
     });
 }
 

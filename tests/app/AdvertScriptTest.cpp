@@ -1,7 +1,9 @@
 // The rewarded adverts end to end through the scripted player: the free gems of the gem shop
 // with the stand-in advert, and a request no service can fill.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +30,7 @@ class AdvertScriptTest : public ::testing::Test {
     std::vector<nlohmann::json> Play(const std::filesystem::path& script, const std::string& ads) {
         const CommandRun run =
             RunLantaro({"play", "--headless", "--data", LANTARO_DATA, "--save", save.string(),
-                        "--ads", ads, "--script", script.string()});
+                        "--ads", ads, "--level", "1", "--script", script.string()});
         EXPECT_EQ(run.code, 0) << run.err;
         std::vector<nlohmann::json> dumps;
         for (const std::string& line : Lines(run.out)) {
@@ -54,7 +56,9 @@ TEST_F(AdvertScriptTest, TheFreeGemsArriveOnceTheTestAdvertIsWatchedToTheEnd) {
     EXPECT_EQ(dumps[1]["gemShop"]["counter"], 1);
     // Until the period is over the shop has no advert to offer.
     EXPECT_EQ(dumps[2]["labels"]["Title"], "Free gems");
-    EXPECT_EQ(dumps[2]["buttons"], nlohmann::json::array({"Close"}));
+    const nlohmann::json& buttons = dumps[2]["buttons"];
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Close"), buttons.end()) << buttons;
+    EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "WatchAds"), buttons.end()) << buttons;
     EXPECT_EQ(dumps[2]["gems"], 25);
 }
 

@@ -53,7 +53,7 @@ TEST(MenuScriptTest, AFirstRunAsksForTheTermsBeforeTheLevelSceneLoads) {
                                                          "https://lantaro.example/terms"}));
 
     EXPECT_EQ(script.dumps[2]["scene"], "game");
-    EXPECT_EQ(script.dumps[2]["state"], "PrepareGame");
+    EXPECT_EQ(script.dumps[2]["state"], "Map");
 }
 
 TEST(MenuScriptTest, SettingsAreKeptAcrossARestartAndTheCreditsOpenAndClose) {

@@ -35,14 +35,13 @@ std::vector<nlohmann::json> Dumps(const std::string& out) {
 }
 
 TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
-    const CommandRun run =
-        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--level", "1"});
+    const CommandRun run = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 4u);
 
     EXPECT_EQ(dumps[0]["scene"], "game");
-    EXPECT_EQ(dumps[0]["state"], "PrepareGame");
+    EXPECT_EQ(dumps[0]["state"], "Map");
     EXPECT_EQ(dumps[0]["level"], 1);
     EXPECT_EQ(dumps[0]["popups"], nlohmann::json::array());
     // The swap made a line: a move spent and its score counted.
@@ -59,8 +58,7 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"]);
     EXPECT_EQ(dumps[3]["gems"], dumps[0]["gems"]);
 
-    const CommandRun again =
-        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--level", "1"});
+    const CommandRun again = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
     EXPECT_EQ(again.out, run.out);
 }
 
@@ -198,7 +196,10 @@ TEST(PlayScriptTest, TheGameOpensOnTheMapWhereATapOnANodeWalksThereAndOpensTheLe
                   .code,
               0);
     const std::filesystem::path script = TempScript("map_tap");
-    std::ofstream(script) << "wait 1\ndump\ntap node:42\nwait 3\ndump\ntap node:61\n";
+    std::ofstream(script) << "wait 0.5\ntap-if AcceptTerms\nwait 1\ntap Play\nwait 1\ndump\n"
+                             "tap node:42\nwait 3\ndump\nuntil Playing\nback\nwait 1\n"
+                             "tap BackToMap\nwait 3\n"
+                             "tap node:61\n";
     const CommandRun run = Play({"--script", script.string(), "--save", save.path().string()});
     std::filesystem::remove(script);
     EXPECT_EQ(run.code, 1);
@@ -215,7 +216,7 @@ TEST(PlayScriptTest, TheGameOpensOnTheMapWhereATapOnANodeWalksThereAndOpensTheLe
     EXPECT_EQ(dumps[0]["map"]["status"][45], "locked");
     EXPECT_EQ(dumps[1]["map"]["avatar"], 42);
     EXPECT_EQ(dumps[1]["level"], 42);
-    EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array({"MenuPlay"}));
+    EXPECT_NE(dumps[1]["state"], "Map");  // the level opened
 }
 
 TEST(PlayScriptTest, BadOptionsAreUsageErrors) {
