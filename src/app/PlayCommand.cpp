@@ -16,6 +16,7 @@
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "level/QuotedText.h"
+#include "localization/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
 #include "platform/StateReport.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
+    "                    [--lang L]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
@@ -46,7 +48,10 @@ constexpr const char* kUsage =
     "--script plays the game headless on virtual time, one command a line:\n"
     "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
     "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
-    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n";
+    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n"
+    "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
+    "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
+    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";
 
 struct PlayOptions {
     int level = 1;
@@ -57,6 +62,7 @@ struct PlayOptions {
     bool json = false;
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
+    std::optional<LanguageKeys> language;
     std::vector<SimMove> moves;
     WindowSettings window;
 };
@@ -129,6 +135,11 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             if (!options.clock) {
                 return "--clock needs an ISO 8601 date and time like 2026-12-24T09:00:00";
             }
+        } else if (flag == "--lang" && hasValue) {
+            options.language = ParseLanguageKey(args[++i]);
+            if (!options.language) {
+                return "--lang needs " + std::string(kLanguageKeyChoices);
+            }
         } else if (flag == "--json") {
             options.json = true;
         } else if (flag == "--mute") {
@@ -167,6 +178,9 @@ int RunPlay(const CommandContext& context) {
     }
 
     const auto start = [&](World& world) {
+        if (options.language) {
+            LocalizationManager::SetStartLanguage(world, *options.language);
+        }
         if (!StartGame(world, options.level)) {
             context.err << "lantaro play: level " << options.level << " cannot be read\n";
             return false;

@@ -86,6 +86,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("sign_sound", {1, 1}, PaintSoundSign);
     Add("sign_music", {1, 1}, PaintMusicSign);
     Add("marker_off", {1, 1}, PaintOffMarker);
+    Add("tick", {1, 1}, PaintTick);
     Add("dimmer", {1, 1}, PaintDimmer);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });

@@ -11,6 +11,7 @@
 #include "level/LevelDefinition.h"
 #include "level/LevelFileReader.h"
 #include "level/SpritePerLevel.h"
+#include "localization/LanguageListener.h"
 #include "match/CombineManager.h"
 #include "match/FindSeparating.h"
 #include "match/ItemsTypes.h"
@@ -272,8 +273,14 @@ class LevelManager : public Component, public LevelDefinition {
     // A collected piece's or block's copy flies to its goal display; the count drops on landing.
     void StartAnimateIngredient(GameObject& copy, int slot);
 
+    // The goal texts in the current language, called after every language switch.
+    void UpdateText();
+
   protected:
     void OnCreate() override;
+    // Follows the language from here on (EnableLocalization); disabled, it stops (Disable...).
+    void Start() override;
+    void OnDisable() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
     // and otherwise leaves the game. The camera is fitted again when the screen has changed.
     // The frame's pointer events are followed in order, each move a drag step of the pressed
@@ -292,6 +299,7 @@ class LevelManager : public Component, public LevelDefinition {
     void StopLevelRoutines();
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
+    LanguageListener localization_;
     void ReGenLevel();
     Routine RegenMatches(bool onlyFalling);
     Routine NoMatchesCor();

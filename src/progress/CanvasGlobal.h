@@ -22,6 +22,7 @@ class CanvasGlobal {
     Handle<GameObject> UIGemsShop;
     Handle<GameObject> UIReward;
     Handle<GameObject> rate;
+    Handle<GameObject> UILanguage;
 
     // Activates the popup; a popup the scene does not have is skipped.
     static void Show(const Handle<GameObject>& popup);

@@ -5,6 +5,7 @@
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "localization/LocalizationManager.h"
 #include "map/MapCamera.h"
 #include "match/AI.h"
 #include "match/Item.h"
@@ -24,6 +25,7 @@
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
 #include "scenes/EconomyFaces.h"
+#include "scenes/LanguagePopup.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 #include "scenes/PausePopup.h"
@@ -137,6 +139,8 @@ LevelManager& BuildGameScene(World& world) {
     AddAudioPlayers(scene);
     // First, so the saved data is loaded before anything reads it.
     scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
+    // Kept across scenes: the one made by an earlier scene stays and this one goes.
+    scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     GameObject& map = scene.CreateObject("LevelsMap");
     BuildEconomyBar(scene, map);
@@ -166,6 +170,7 @@ LevelManager& BuildGameScene(World& world) {
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
     popups.rate = Popup(scene, global, "Rate").handle();
     BuildShopPopups(scene, global);
+    popups.UILanguage = BuildLanguagePopup(scene, global).handle();
 
     BuildMatch3Pool(scene);
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kBannerSize = 84;
 constexpr int kBannerOrder = 20;  // above the panel and everything on the board
 
-TextLabel& Words(GameObject& object, const char* text, Color color) {
+TextLabel& Words(GameObject& object, TextId text, Color color) {
     return AddText(object, text, kBannerSize, color, kBannerOrder);
 }
 
@@ -42,7 +42,7 @@ std::vector<Handle<GameObject>> BuildLevelBanners(Scene& scene, GameObject& canv
 
     std::vector<Handle<GameObject>> praise;
     int n = 0;
-    for (const char* words : texts::kPraise) {
+    for (const TextId words : texts::kPraise) {
         GameObject& caption =
             CanvasObject(scene, canvas, "gratzWord" + std::to_string(++n), {0, 120}, false);
         caption.AddComponentWith<AnimationManager>([](AnimationManager& popup) {

@@ -29,7 +29,7 @@ class EconomyFaces : public ::testing::Test {
         return world.scene().Find(path)->GetComponent<Button>()->Press();
     }
 
-    World world{WorldOptions{.seed = 2, .dataRoot = {}}};
+    World world{WorldOptions{.seed = 2, .dataRoot = LANTARO_DATA}};
     LogCapture log{world.log()};
     LevelManager& lm = BuildGameScene(world);
     HeadlessRunner run{world};
@@ -59,6 +59,7 @@ TEST_F(EconomyFaces, TheMapBarFollowsLivesAndGemsAndOpensTheShops) {
 }
 
 TEST_F(EconomyFaces, BoostShopSellsAPackFromItsButtons) {
+    run.RunFrames(1);  // the language table loads
     CanvasGlobal::Instance().UIBoostShop->GetComponent<BoostShop>()->SetBoost(BoostType::Hand);
     EXPECT_EQ(Label("CanvasGlobal/BoostShop/Image/BuyBoost2/ShopCount").text, "x3");
     EXPECT_EQ(Label("CanvasGlobal/BoostShop/Image/Description").text, "Swap any two pieces");
