@@ -12,10 +12,14 @@ namespace lantaro {
 namespace {
 
 constexpr float kBannerSize = 84;
-constexpr int kBannerOrder = 20;  // above the panel and everything on the board
+constexpr int kBannerOrder = 20;
+constexpr float kBannerWidth = 640;  // long words (French) break onto a second line  // above the
+                                     // panel and everything on the board
 
 TextLabel& Words(GameObject& object, TextId text, Color color) {
-    return AddText(object, text, kBannerSize, color, kBannerOrder);
+    TextLabel& label = AddText(object, text, kBannerSize, color, kBannerOrder);
+    label.wrapWidth = kBannerWidth;
+    return label;
 }
 
 }  // namespace
