@@ -139,8 +139,10 @@ LevelManager& BuildGameScene(World& world) {
     AddAudioPlayers(scene);
     // First, so the saved data is loaded before anything reads it.
     scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
-    // Kept across scenes: the one made by an earlier scene stays and this one goes.
-    scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
+    // Kept across scenes: made by the first scene that needs it.
+    if (!LocalizationManager::instance()) {
+        scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
+    }
 
     GameObject& map = scene.CreateObject("LevelsMap");
     BuildEconomyBar(scene, map);
