@@ -4,6 +4,7 @@
 
 #include "app/Command.h"
 #include "app/LevelCheckCommand.h"
+#include "app/MapCheckCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/SimCommand.h"
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "                      open a level without a window and print its board\n"
     "  level check [--json] [--strict] PATH...\n"
     "                      check level files or directories of them\n"
+    "  map check [PATH]    check the level map's file (the shipped one without PATH)\n"
     "  sim --level PATH|N [--pieces PATH] [--seed S] [--moves \"MOVES\"] [--json]\n"
     "                      play a level headless with scripted swaps\n"
     "  sim --levels A-B --bot random|greedy --runs K [--jobs J] [--check]\n"
@@ -80,6 +82,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
         err << kLevelUsage;
         return kExitUsage;
+    }
+    if (first == "map") {
+        if (args.size() >= 2 && args[1] == "check") {
+            return RunMapCheck(Context(all.subspan(2), out, err, window, errIsTerminal));
+        }
+        const bool help = args.size() >= 2 && (args[1] == "--help" || args[1] == "-h");
+        (help ? out : err) << "Usage: lantaro map check [--data DIR] [PATH]\n";
+        return help ? kExitOk : kExitUsage;
     }
     if (first == "sim") {
         return RunSim(Context(all.subspan(1), out, err, window, errIsTerminal));

@@ -2,6 +2,7 @@
 
 #include "localization/LocalizedTextIds.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "progress/GamePlayerPrefsData.h"
 
@@ -59,6 +60,12 @@ LanguageKeys DeviceChoice(World& world) {
 }
 
 }  // namespace
+
+void LocalizationManager::MakeOnce(Scene& scene) {
+    if (!instance()) {
+        scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
+    }
+}
 
 LocalizationManager* LocalizationManager::instance() {
     World* world = World::TryCurrent();

@@ -16,10 +16,14 @@ namespace lantaro {
 // line's, else the saved choice, else the device's), loads tables, answers lookups and tells
 // its listeners after every load. One per world; it survives scene changes, and a second one
 // destroys its own object.
+class Scene;
+
 class LocalizationManager : public Component {
   public:
     // The world's manager; null until one is created, as widgets wait for it.
     static LocalizationManager* instance();
+    // Kept across scenes: made by the first scene that needs it, after its saved data.
+    static void MakeOnce(Scene& scene);
     // A language to take at start instead of the saved and the device's one (`--lang`).
     static void SetStartLanguage(World& world, LanguageKeys language);
     // The choice at start when nothing was asked for: the saved language, else the device's.

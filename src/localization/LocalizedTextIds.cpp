@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 105> kIds{
+constexpr std::array<std::string_view, 114> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -115,6 +115,16 @@ constexpr std::array<std::string_view, 105> kIds{
     "ID_GAME_PRAISE_4",
     "ID_GLOBAL_CLOSE",
     "ID_GLOBAL_WATCHVIDEO",
+    // The main menu and its popups.
+    "ID_MAINMENU_TAGLINE",
+    "ID_GLOBAL_LATER",
+    "ID_GLOBAL_BACK",
+    "ID_FEEDBACK_QUESTION",
+    "ID_FEEDBACK_MESSAGE_1",
+    "ID_FEEDBACK_MESSAGE_2",
+    "ID_FEEDBACK_MESSAGE_3",
+    "ID_NOVIDEO_HEADER",
+    "ID_NOVIDEO_MESSAGE",
 };
 
 }  // namespace

@@ -22,7 +22,16 @@ class CanvasGlobal {
     Handle<GameObject> UIGemsShop;
     Handle<GameObject> UIReward;
     Handle<GameObject> rate;
+    // Tells the player that no advert could be shown.
+    Handle<GameObject> UINoVideo;
+    // The menus around the game.
+    Handle<GameObject> UISettings;
     Handle<GameObject> UILanguage;
+    Handle<GameObject> UICredits;
+    Handle<GameObject> UIRateAskRating;
+    Handle<GameObject> UIRateAskFeedback;
+    Handle<GameObject> UIFeedback;
+    Handle<GameObject> UITutorial;
 
     // Activates the popup; a popup the scene does not have is skipped.
     static void Show(const Handle<GameObject>& popup);

@@ -106,14 +106,10 @@ void BuildGemShop(Scene& scene, GameObject& popups) {
     CanvasGlobal::Instance().UIGemsShop = popup.handle();
 }
 
-// Each boost's picture until the boosts get their own art.
 std::vector<BoostProduct> BoostProducts() {
-    const char* pictures[kBoostTypeCount] = {"time_bonus",  "item_1_package", "item_4_striped_h",
-                                             "time_bonus",  "BombVFX",        "bomb",
-                                             "KnitballVFX", "item_5"};
     std::vector<BoostProduct> products;
     for (int type = 0; type < kBoostTypeCount; ++type) {
-        products.push_back({.icon = pictures[type],
+        products.push_back({.icon = BoostPictureName(static_cast<BoostType>(type)),
                             .descriptionID = texts::kBoostDescriptions[type].id,
                             .description = {},
                             .count = {1, 3, 6},
@@ -166,6 +162,15 @@ void BuildReward(Scene& scene, GameObject& popups) {
     reward.gemCountText = count.HandleOf(&count);
     reward.lifeReward = life.handle();
     CanvasGlobal::Instance().UIReward = popup.handle();
+}
+
+void BuildNoVideo(Scene& scene, GameObject& popups) {
+    GameObject& popup = ShopPopup(scene, popups, "NoVideo", texts::kNoVideo, {480, 420});
+    TextLabel& about = AddText(CanvasObject(scene, *popup.Find("Image"), "About", {0, -20}),
+                               texts::kNoVideoAbout, 36, kDarkText, kPopupOrder + 2);
+    about.wrapWidth = 400;
+    about.outlineColor = Color{0, 0, 0, 0};
+    CanvasGlobal::Instance().UINoVideo = popup.handle();
 }
 
 // The gem shop button's two looks: a jiggle while free gems wait, else still.
@@ -235,6 +240,7 @@ void BuildShopPopups(Scene& scene, GameObject& popups) {
     BuildGemShop(scene, popups);
     BuildBoostShop(scene, popups);
     BuildReward(scene, popups);
+    BuildNoVideo(scene, popups);
 }
 
 }  // namespace lantaro

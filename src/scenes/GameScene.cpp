@@ -1,7 +1,5 @@
 #include "scenes/GameScene.h"
 
-#include "audio/MusicBase.h"
-#include "audio/SoundBase.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -13,7 +11,6 @@
 #include "match/ItemClips.h"
 #include "match/ScreenShake.h"
 #include "platform/Animation.h"
-#include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -22,12 +19,16 @@
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
 #include "progress/SaveTriggers.h"
+#include "scenes/AudioPlayers.h"
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
+#include "scenes/BoostBar.h"
 #include "scenes/EconomyFaces.h"
-#include "scenes/LanguagePopup.h"
+#include "scenes/HandTutorialScene.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
+#include "scenes/LevelsMapScene.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
 
 namespace lantaro {
@@ -110,21 +111,6 @@ const std::vector<Color> kScoreOutlines{{0.4f, 0.05f, 0.05f, 1}, {0.45f, 0.2f, 0
                                         {0.45f, 0.35f, 0.0f, 1}, {0.05f, 0.3f, 0.1f, 1},
                                         {0.05f, 0.15f, 0.4f, 1}, {0.25f, 0.1f, 0.35f, 1}};
 
-constexpr float kMusicVolume = 0.6f;  // under the effects, which play at full volume
-
-// The two players live on objects of their own, so their fades have an owner for their routines.
-void AddAudioPlayers(Scene& scene) {
-    GameObject& music = scene.CreateObject("Music");
-    music.AddComponentWith<AudioSource>([](AudioSource& player) {
-        player.SetVolume(kMusicVolume);
-        player.loop = true;
-    });
-    music.AddComponent<MusicBase>();
-    GameObject& sound = scene.CreateObject("Sound");
-    sound.AddComponent<AudioSource>();
-    sound.AddComponent<SoundBase>();
-}
-
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
@@ -139,10 +125,7 @@ LevelManager& BuildGameScene(World& world) {
     AddAudioPlayers(scene);
     // First, so the saved data is loaded before anything reads it.
     scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
-    // Kept across scenes: made by the first scene that needs it.
-    if (!LocalizationManager::instance()) {
-        scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
-    }
+    LocalizationManager::MakeOnce(scene);
 
     GameObject& map = scene.CreateObject("LevelsMap");
     BuildEconomyBar(scene, map);
@@ -154,14 +137,16 @@ LevelManager& BuildGameScene(World& world) {
     field.transform().localScale = {0.68f, 0.68f, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
+    BuildHandTutorial(scene, level);
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
     Child(scene, canvas, "CanvasScore");
     const LevelHud hud = BuildLevelHud(scene, canvas);
     const std::vector<Handle<GameObject>> praise = BuildLevelBanners(scene, canvas);
     BuildBonusSkipHint(scene, canvas);
-    GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
-    GameObject& extraTime = Child(scene, canvas, "ExtraTime");
+    const std::vector<Handle<GameObject>> boosts =
+        BuildBoostBar(world, canvas, canvas.Find("TopPanel/Moves")->handle(),
+                      canvas.Find("TopPanel/Time")->handle());
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
@@ -170,16 +155,15 @@ LevelManager& BuildGameScene(World& world) {
     popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
     popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
-    popups.rate = Popup(scene, global, "Rate").handle();
     BuildShopPopups(scene, global);
-    popups.UILanguage = BuildLanguagePopup(scene, global).handle();
+    BuildMenuPopups(scene, global);
 
     BuildMatch3Pool(scene);
 
     GameObject& controller = scene.CreateObject("LevelManager");
     controller.AddComponent<MapCamera>();
     ScreenShake& shake = controller.AddComponent<ScreenShake>();
-    return controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
+    LevelManager& manager = controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();
         lm.LevelsMap = map.handle();
@@ -188,7 +172,7 @@ LevelManager& BuildGameScene(World& world) {
         lm.blocksObject = hud.blocks;
         lm.scoreTargetObject = hud.scoreTarget;
         lm.starAnims = hud.starEffects;
-        lm.InGameBoosts = {extraMoves.handle(), extraTime.handle()};
+        lm.InGameBoosts = boosts;
         lm.squareTemplate = Template{"Square", [](GameObject& object) {
                                          object.AddComponent<SpriteRenderer>("square", 0);
                                          object.AddComponent<Square>();
@@ -215,6 +199,8 @@ LevelManager& BuildGameScene(World& world) {
             lm.collectSprites.push_back("item_" + std::to_string(c));
         }
     });
+    BuildLevelsMap(world, map, controller);
+    return manager;
 }
 
 }  // namespace lantaro

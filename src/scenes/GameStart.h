@@ -5,9 +5,12 @@ namespace lantaro {
 class LevelManager;
 class World;
 
-// Starts the game in a fresh world as the application does: the game's scenes are known, the
-// level scene "game" is active and the open level `level` is being prepared. Null when that
-// level cannot be read (the log says why).
+// Starts the game in a fresh world straight in the level scene "game": with the open level
+// `level` being prepared, or for level 0 on the map. Null when that level cannot be read (the log
+// says why).
 LevelManager* StartGame(World& world, int level);
+
+// Starts the game as the application does: on the main menu, whose Play opens the map.
+void StartAtMainMenu(World& world);
 
 }  // namespace lantaro

@@ -46,5 +46,67 @@ inline constexpr TextId kBoostDescriptions[] = {
 inline constexpr TextId kLanguage{"ID_SETTINGS_LANGUAGE"};
 inline constexpr TextId kBestScore{"ID_COMPLETED_BESTSCORE"};
 
+// The adverts.
+inline constexpr const char* kTestAdvert = "Test advert";
+inline constexpr const char* kTestAdvertAbout = "This screen stands in for a video advert";
+inline constexpr const char* kAdvertDone = "Done!";
+inline constexpr const char* kClosingSkips = "Closing now gives no reward";
+inline constexpr const char* kRewardEarned = "Reward earned: close to collect it";
+inline constexpr TextId kNoVideo{"ID_NOVIDEO_HEADER"};
+inline constexpr TextId kNoVideoAbout{"ID_NOVIDEO_MESSAGE"};
+// The main menu and its popups.
+inline constexpr const char* kGameTitle = "Lantaro";
+inline constexpr TextId kTagline{"ID_MAINMENU_TAGLINE"};
+inline constexpr TextId kPlay{"ID_MAINMENU_PLAY"};
+inline constexpr TextId kLoading{"ID_MAINMENU_LOADING"};
+inline constexpr TextId kTermsTitle{"ID_MAINMENU_AGREEMENT_TITTLE"};
+inline constexpr TextId kTermsText{"ID_MAINMENU_AGREEMENT_DESCRIPTION"};
+inline constexpr TextId kAccept{"ID_MAINMENU_AGREEMENT_ACCEPT"};
+inline constexpr TextId kPrivacyPolicy{"ID_MAINMENU_PRIVACYPOLICY"};
+inline constexpr TextId kTermsOfService{"ID_MAINMENU_TERMOFSERVICE"};
+inline constexpr TextId kSettings{"ID_SETTINGS_HEADER"};
+inline constexpr TextId kCredits{"ID_CREDITS"};
+inline constexpr TextId kRateUs{"ID_RATE_HEADER"};
+inline constexpr TextId kEnjoying{"ID_RATE_ENJOYINGTHEGAME"};
+inline constexpr TextId kYes{"ID_GLOBAL_YES"};
+inline constexpr TextId kNotReally{"ID_GLOBAL_NO"};
+inline constexpr TextId kPleaseRate{"ID_RATE_GIVEUSARATING"};
+inline constexpr TextId kRateNow{"ID_RATE_RATEUS"};
+inline constexpr TextId kLater{"ID_GLOBAL_LATER"};
+inline constexpr TextId kTellUs{"ID_RATE_GIVEUSEFEEDBACK"};
+inline constexpr TextId kGiveFeedback{"ID_SETTINGS_FEEDBACK"};
+inline constexpr TextId kFeedback{"ID_FEEDBACK_HEADER"};
+inline constexpr TextId kFeedbackQuestion{"ID_FEEDBACK_QUESTION"};
+// The feedback form's messages, one button each: what is sent (in English, for the team
+// that reads them) and the button's text.
+inline constexpr const char* kFeedbackMessages[] = {"Levels are too hard", "Levels are too easy",
+                                                    "Something is broken"};
+inline constexpr TextId kFeedbackChoices[] = {
+    {"ID_FEEDBACK_MESSAGE_1"}, {"ID_FEEDBACK_MESSAGE_2"}, {"ID_FEEDBACK_MESSAGE_3"}};
+inline constexpr TextId kHelp{"ID_HOWTOPLAY_HEADER"};
+inline constexpr TextId kNext{"ID_COMPLETED_NEXT"};
+inline constexpr TextId kBack{"ID_GLOBAL_BACK"};
+inline constexpr TextId kHelpPages[] = {
+    {"ID_HOWTOPLAY_TUT1A"}, {"ID_HOWTOPLAY_TUT2A"}, {"ID_HOWTOPLAY_TUT2C"}, {"ID_HOWTOPLAY_TUT3A"}};
+// Names and roles, the same in every language.
+inline constexpr const char* kCreditsLines[] = {"Lantaro",
+                                                "",
+                                                "Game design",
+                                                "The Lantaro team",
+                                                "",
+                                                "Programming",
+                                                "The Lantaro team",
+                                                "",
+                                                "Art",
+                                                "Drawn in code with Cairo",
+                                                "",
+                                                "Sound",
+                                                "Synthesised in the game",
+                                                "",
+                                                "Built with",
+                                                "SDL2, Cairo, SQLite, libsodium",
+                                                "",
+                                                "Thank you for playing!"};
+
 }  // namespace texts
 }  // namespace lantaro

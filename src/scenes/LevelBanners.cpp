@@ -1,5 +1,6 @@
 #include "scenes/LevelBanners.h"
 
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
 #include "progress/AnimationManager.h"
@@ -12,14 +13,14 @@ namespace lantaro {
 namespace {
 
 constexpr float kBannerSize = 84;
-constexpr int kBannerOrder = 20;
-constexpr float kBannerWidth = 640;  // long words (French) break onto a second line  // above the
-                                     // panel and everything on the board
+constexpr int kBannerOrder = 20;  // above the panel and everything on the board
+// The canvas is never narrower than its reference width; the rim and a margin stay clear.
+constexpr float kBannerWidth = CanvasFit::kReference.x - 2 * 40;
 
 TextLabel& Words(GameObject& object, TextId text, Color color) {
-    TextLabel& label = AddText(object, text, kBannerSize, color, kBannerOrder);
-    label.wrapWidth = kBannerWidth;
-    return label;
+    TextLabel& words = AddText(object, text, kBannerSize, color, kBannerOrder);
+    words.wrapWidth = kBannerWidth;
+    return words;
 }
 
 }  // namespace

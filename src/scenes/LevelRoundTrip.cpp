@@ -1,23 +1,20 @@
 #include "scenes/LevelRoundTrip.h"
 
 #include "level/LevelManager.h"
+#include "map/LevelsMap.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
-#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
 void LevelRoundTrip::OnEnable() {
     won_ = LevelManager::OnWin().Subscribe([this] {
-        const int next = GamePlayerPrefsData::Instance().OpenLevel() + 1;
-        const bool exists =
-            world().resources().LoadText("Levels/" + std::to_string(next)).has_value();
-        StartRoutine(OpenAfterPause(exists ? next : 1));
+        const LevelManager* manager = LevelManager::THIS();
+        StartRoutine(ReturnAfterPause(manager ? manager->stars : 0));
     });
-    lost_ = LevelManager::OnLose().Subscribe(
-        [this] { StartRoutine(OpenAfterPause(GamePlayerPrefsData::Instance().OpenLevel())); });
+    lost_ = LevelManager::OnLose().Subscribe([this] { StartRoutine(ReturnAfterPause(0)); });
 }
 
 void LevelRoundTrip::Update() {
@@ -34,9 +31,9 @@ void LevelRoundTrip::OnDisable() {
     lost_.Reset();
 }
 
-Routine LevelRoundTrip::OpenAfterPause(int level) {
+Routine LevelRoundTrip::ReturnAfterPause(int stars) {
     co_await WaitSeconds(pauseSeconds);
-    Open(level);
+    ReturnToMap(stars);
 }
 
 Routine LevelRoundTrip::DeclineAfterPause() {
@@ -47,7 +44,7 @@ Routine LevelRoundTrip::DeclineAfterPause() {
     }
 }
 
-void LevelRoundTrip::Open(int level) {
+void LevelRoundTrip::ReturnToMap(int stars) {
     LevelManager* manager = LevelManager::THIS();
     if (!manager) {
         return;
@@ -58,9 +55,10 @@ void LevelRoundTrip::Open(int level) {
             object->SetActive(false);
         }
     }
-    GamePlayerPrefsData::Instance().SetOpenLevel(level);
     manager->SetGameStatus(GameState::Map);
-    manager->SetGameStatus(GameState::PrepareGame);
+    if (LevelsMap* map = LevelsMap::_instance(); map && stars > 0) {
+        map->Run(map->UnlockNextLevel(stars));
+    }
 }
 
 }  // namespace lantaro

@@ -5,9 +5,9 @@
 
 namespace lantaro {
 
-// Keeps a player in play while the map and the popups around a level do not exist yet: a won
-// level goes on to the next level (or starts again after the last one), a lost one starts
-// again, and the continue offer is declined after a moment.
+// Brings a player back to the map while the popups around a level do not exist yet: a won
+// level returns to the map, which opens the next level and walks the avatar there; a lost one
+// returns to the map; the continue offer is declined after a moment.
 class LevelRoundTrip : public Component {
   public:
     float pauseSeconds = 2.5f;  // how long the end of a level stays on screen
@@ -18,9 +18,9 @@ class LevelRoundTrip : public Component {
     void Update() override;
 
   private:
-    Routine OpenAfterPause(int level);
+    Routine ReturnAfterPause(int stars);
     Routine DeclineAfterPause();
-    void Open(int level);
+    void ReturnToMap(int stars);
 
     Subscription won_;
     Subscription lost_;

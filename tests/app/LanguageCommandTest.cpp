@@ -50,8 +50,9 @@ TEST(PlayLanguage, TheGameStartsInTheAskedLanguageAndKeepsItAsTheChoice) {
     const std::filesystem::path script = dir.string() + ".txt";
     std::ofstream(script) << "until Playing\ndump\nquit\n";
     const auto play = [&](std::vector<std::string> more) {
-        std::vector<std::string> args{"play",     "--headless",    "--data", LANTARO_DATA,
-                                      "--script", script.string(), "--save", dir.string()};
+        std::vector<std::string> args{
+            "play",          "--headless", "--data",     LANTARO_DATA, "--script",
+            script.string(), "--save",     dir.string(), "--level",    "1"};
         args.insert(args.end(), more.begin(), more.end());
         return RunLantaro(args);
     };

@@ -21,24 +21,22 @@ class LevelRoundTripTest : public LevelFixture {
     }
 };
 
-TEST_F(LevelRoundTripTest, AWonLevelGoesOnToTheNextAndTheLastBackToTheFirst) {
+TEST_F(LevelRoundTripTest, AWonLevelReturnsToTheMapWithItsPopupClosed) {
     StartLevel(world.resources().LoadText("Levels/1").value());
     lm.SetGameStatus(GameState::Win);
-    ASSERT_TRUE(RunUntilState(GameState::Playing, 10));
-    EXPECT_EQ(GamePlayerPrefsData::Instance().OpenLevel(), 2);
-    lm.SetGameStatus(GameState::Win);
-    ASSERT_TRUE(RunUntilState(GameState::Playing, 10));
-    EXPECT_EQ(GamePlayerPrefsData::Instance().OpenLevel(), 1);
+    EXPECT_TRUE(CanvasGlobal::Instance().UIMenuComplete->activeSelf());
+    ASSERT_TRUE(RunUntilState(GameState::Map, 10));
+    EXPECT_FALSE(CanvasGlobal::Instance().UIMenuComplete->activeSelf());
+    EXPECT_EQ(GamePlayerPrefsData::Instance().GetStarCount(1), lm.stars);
 }
 
-TEST_F(LevelRoundTripTest, AFailedLevelDeclinesTheOfferAndStartsAgain) {
+TEST_F(LevelRoundTripTest, AFailedLevelDeclinesTheOfferAndReturnsToTheMap) {
     StartLevel(world.resources().LoadText("Levels/1").value());
     lm.SetLimit(0);
     lm.CheckWinLose();
     ASSERT_TRUE(RunUntilState(GameState::GameOver, 15));
-    ASSERT_TRUE(RunUntilState(GameState::Playing, 10));
+    ASSERT_TRUE(RunUntilState(GameState::Map, 10));
     EXPECT_EQ(GamePlayerPrefsData::Instance().OpenLevel(), 1);
-    EXPECT_EQ(lm.Limit(), 20);
     EXPECT_FALSE(CanvasGlobal::Instance().UIMenuFailed->activeSelf());
 }
 

@@ -35,19 +35,6 @@ float BoxWidth(const GameObject& object, const TextLabel& label) {
     return kCanvasWidth - 2 * kMargin;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        if (end > start) {
-            words.push_back(text.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return words;
-}
-
 std::string PathOf(const GameObject& object) {
     return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
 }
@@ -86,11 +73,14 @@ TEST(TextFit, EveryLabelOfTheLevelFitsItsBoxInEveryLanguage) {
                                       PathOf(object) + ": \"" + text + "\"";
             EXPECT_FALSE(text.empty()) << where;
             EXPECT_EQ(fonts.Missing(text, size), "") << where;
-            const std::vector<std::string> pieces =
-                label->wrapWidth > 0 ? Words(text) : std::vector<std::string>{text};
-            for (const std::string& piece : pieces) {
-                EXPECT_LE(static_cast<float>(fonts.Measure(piece, size)), box)
-                    << where << " is " << fonts.Measure(piece, size) << " wide in a box of " << box;
+            if (label->wrapWidth > 0) {
+                // Drawn smaller when a word (or a line of Chinese) is wider than the box: it
+                // must stay readable.
+                const int fitted = fonts.FitSize(text, size, static_cast<int>(box));
+                EXPECT_GE(fitted * 2, size) << where << " shrinks to " << fitted;
+            } else {
+                EXPECT_LE(static_cast<float>(fonts.Measure(text, size)), box)
+                    << where << " is " << fonts.Measure(text, size) << " wide in a box of " << box;
             }
             ++checked;
         };

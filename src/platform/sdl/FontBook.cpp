@@ -335,6 +335,22 @@ std::vector<std::string> FontBook::WrapLines(std::string_view utf8, int pixelSiz
     }
 }
 
+int FontBook::FitSize(std::string_view utf8, int pixelSize, int wrapPixels) {
+    int size = pixelSize;
+    while (size > 1 && wrapPixels > 0) {
+        int widest = 0;
+        for (const std::string& line : WrapLines(utf8, size, wrapPixels)) {
+            widest = std::max(widest, Measure(line, size));
+        }
+        if (widest <= wrapPixels) {
+            break;
+        }
+        // Widths grow about in step with the size; hinting may leave it a pixel over.
+        size = std::clamp(size * wrapPixels / widest, 1, size - 1);
+    }
+    return size;
+}
+
 SDL_Surface* FontBook::RenderLines(std::string_view utf8, int pixelSize, SDL_Color fill,
                                    SDL_Color outline, int outlinePixels, int wrapPixels,
                                    int align) {

@@ -37,6 +37,9 @@ class FontBook {
     int Measure(std::string_view utf8, int pixelSize);
     // The signs of the text that no font has (drawn as boxes), line breaks aside.
     std::string Missing(std::string_view utf8, int pixelSize);
+    // The largest size up to pixelSize at which the text, broken into lines as RenderLines
+    // does, has no line wider than wrapPixels: a word longer than the box makes it smaller.
+    int FitSize(std::string_view utf8, int pixelSize, int wrapPixels);
 
   private:
     struct Face {
