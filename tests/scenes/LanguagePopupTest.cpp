@@ -91,5 +91,18 @@ TEST_F(LanguagePopupTest, EachPressClicksOnceHoweverOftenThePopupOpenedAndTheSam
     EXPECT_EQ(Text("Language/Image/Close/Text"), "关闭");
 }
 
+// The settings' Language button opens this same popup (one registered), in place of them.
+TEST_F(LanguagePopupTest, TheSettingsLanguageButtonOpensThisPopup) {
+    CanvasGlobal::Instance().UILanguage->GetComponent<Popup>()->Close();
+    CanvasGlobal::Instance().UISettings->GetComponent<Popup>()->Open();
+    runner.RunSeconds(0.5);
+    ASSERT_TRUE(At("Settings/Image/Language").GetComponent<lantaro::Button>()->Press());
+    runner.RunSeconds(0.5);
+    EXPECT_EQ(CanvasGlobal::Instance().UILanguage.get(), &At("Language"));
+    EXPECT_TRUE(At("Language").activeSelf());
+    EXPECT_FALSE(At("Settings").activeSelf());
+    EXPECT_EQ(Text("Settings/Image/Language/Text"), "Language");
+}
+
 }  // namespace
 }  // namespace lantaro
