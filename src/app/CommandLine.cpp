@@ -8,6 +8,7 @@
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/SimCommand.h"
+#include "app/TextCommand.h"
 #include "level/QuotedText.h"
 
 namespace lantaro {
@@ -18,7 +19,7 @@ constexpr const char* kUsage =
     "Usage: lantaro [COMMAND] [OPTIONS...]\n"
     "\n"
     "Commands:\n"
-    "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
+    "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute] [--lang L]\n"
     "                      open the game window at a level (the default command)\n"
     "  play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
     "                      draw offscreen (no display needed) and write a PNG\n"
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "                      let a bot play many seeds and report, or refit the levels\n"
     "  save export|import FILE|check|show [--json] [--save DIR]\n"
     "                      look into the saved game; see `lantaro save`\n"
+    "  text ID [--lang L]  print one text of the language tables (L: en, zh-Hant, zh-Hans, fr)\n"
     "\n"
     "Options:\n"
     "  --help              show this text; `lantaro COMMAND --help` tells more\n"
@@ -91,6 +93,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (first == "sim") {
         return RunSim(Context(all.subspan(1), out, err, window, errIsTerminal));
+    }
+    if (first == "text") {
+        return RunText(Context(all.subspan(1), out, err, window, errIsTerminal));
     }
     if (first == "save") {
         return RunSave(Context(all.subspan(1), out, err, window, errIsTerminal));

@@ -18,6 +18,7 @@
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "level/QuotedText.h"
+#include "localization/LocalizationManager.h"
 #include "platform/ApplicationServices.h"
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
+    "                    [--lang L]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
     "                    [--taps \"BUTTON ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
@@ -57,7 +59,10 @@ constexpr const char* kUsage =
     "  rewarded advert request does)\n"
     "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n"
     "--ads picks the adverts: none (default; no video is ever available) or test (a\n"
-    "stand-in advert with a countdown, watched to the end for its reward).\n";
+    "stand-in advert with a countdown, watched to the end for its reward).\n"
+    "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
+    "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
+    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";
 
 struct PlayOptions {
     int level = 1;
@@ -70,6 +75,7 @@ struct PlayOptions {
     AdvertProvider ads = AdvertProvider::None;
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
+    std::optional<LanguageKeys> language;
     std::vector<SimMove> moves;
     std::vector<std::string> taps;
     WindowSettings window;
@@ -149,6 +155,11 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             if (!options.clock) {
                 return "--clock needs an ISO 8601 date and time like 2026-12-24T09:00:00";
             }
+        } else if (flag == "--lang" && hasValue) {
+            options.language = ParseLanguageKey(args[++i]);
+            if (!options.language) {
+                return "--lang needs " + std::string(kLanguageKeyChoices);
+            }
         } else if (flag == "--ads" && hasValue) {
             const auto provider = AdvertProviderNamed(args[++i]);
             if (!provider) {
@@ -197,6 +208,9 @@ int RunPlay(const CommandContext& context) {
     const bool intoLevel =
         options.levelGiven || !options.moves.empty() || (options.headless && !options.script);
     const auto start = [&](World& world) {
+        if (options.language) {
+            LocalizationManager::SetStartLanguage(world, *options.language);
+        }
         ApplicationServices::Of(world).version = LANTARO_VERSION;
         InstallAdverts(world, options.ads);
         if (!intoLevel) {

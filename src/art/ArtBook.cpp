@@ -94,6 +94,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("sign_sound", {1, 1}, PaintSoundSign);
     Add("sign_music", {1, 1}, PaintMusicSign);
     Add("marker_off", {1, 1}, PaintOffMarker);
+    Add("tick", {1, 1}, PaintTick);
     Add("dimmer", {1, 1}, PaintDimmer);
     Add("advert_screen", {9, 16}, [](cairo_t* cr) { PaintAdvertScreen(cr, 9, 16); });
     // The boosts: a plate, the sign of each boost (the pre-level ones show the piece they

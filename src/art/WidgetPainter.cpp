@@ -124,6 +124,20 @@ void PaintOffMarker(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+void PaintTick(cairo_t* cr) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, -0.3, 0.02);
+    cairo_line_to(cr, -0.08, 0.26);
+    cairo_line_to(cr, 0.32, -0.26);
+    cairo_set_line_width(cr, 0.2);
+    SetColor(cr, palette::kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 0.11);
+    SetColor(cr, palette::kPieces[3]);
+    cairo_stroke(cr);
+}
+
 void PaintDimmer(cairo_t* cr) {
     cairo_rectangle(cr, -0.5, -0.5, 1, 1);
     cairo_set_source_rgba(cr, 0.05, 0.02, 0.12, 0.6);

@@ -11,6 +11,7 @@
 #include "level/LevelDefinition.h"
 #include "level/LevelFileReader.h"
 #include "level/SpritePerLevel.h"
+#include "localization/LanguageListener.h"
 #include "match/CombineManager.h"
 #include "match/FindSeparating.h"
 #include "match/ItemsTypes.h"
@@ -276,6 +277,8 @@ class LevelManager : public Component, public LevelDefinition {
     // A collected piece's or block's copy flies to its goal display; the count drops on landing.
     void StartAnimateIngredient(GameObject& copy, int slot);
 
+    // The goal texts in the current language, called after every language switch.
+    void UpdateText();
     // --- boosts (LevelBoosts.cpp) ---
     // Pieces the chosen pre-level boosts will turn once the board is filled; 0 when not chosen.
     int BoostPackage = 0;
@@ -304,6 +307,9 @@ class LevelManager : public Component, public LevelDefinition {
 
   protected:
     void OnCreate() override;
+    // Follows the language from here on (EnableLocalization); disabled, it stops (Disable...).
+    void Start() override;
+    void OnDisable() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
     // and otherwise leaves the game. The camera is fitted again when the screen has changed.
     // The frame's pointer events are followed in order, each move a drag step of the pressed
@@ -322,6 +328,7 @@ class LevelManager : public Component, public LevelDefinition {
     void StopLevelRoutines();
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
+    LanguageListener localization_;
     void ReGenLevel();
     Routine RegenMatches(bool onlyFalling);
     Routine NoMatchesCor();

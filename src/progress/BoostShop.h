@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/LanguageListener.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "progress/BoostProduct.h"
@@ -29,13 +30,17 @@ class BoostShop : public Component {
     void BuyBoost(const Button& button);
     std::string GetDescription(BoostType type) const;
     void SetBoosterSprite(const std::string& activeBoostSprite);
+    // The description of the boost on offer, in the current language.
     void UpdateText();
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     const BoostProduct* Product(BoostType type) const;
+
+    LanguageListener language_;
 };
 
 }  // namespace lantaro

@@ -56,7 +56,9 @@ void Settings::MusicToggle(bool on) {
 }
 
 void Settings::LanguageClicked() {
+    // As for the credits: the language popup alone, never drawn under the settings.
     CanvasGlobal::Show(CanvasGlobal::Instance().UILanguage);
+    Hide();
 }
 
 void Settings::CreditsClicked() {

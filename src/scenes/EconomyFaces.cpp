@@ -35,14 +35,15 @@ Button& AddButton(GameObject& object, Vec2 size, int order) {
     return object.AddComponent<Button>();
 }
 
-TextLabel& Caption(Scene& scene, GameObject& parent, std::string name, std::string text, Vec2 at,
+template <class Text>
+TextLabel& Caption(Scene& scene, GameObject& parent, std::string name, Text text, Vec2 at,
                    float size, int order) {
-    return AddText(CanvasObject(scene, parent, std::move(name), at), std::move(text), size,
-                   Color::White(), order);
+    return AddText(CanvasObject(scene, parent, std::move(name), at), text, size, Color::White(),
+                   order);
 }
 
 // A closed popup: its plate under "Image", a title, and a close button below the plate.
-GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, const char* title,
+GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId title,
                       Vec2 plate) {
     GameObject& popup = CanvasObject(scene, popups, std::move(name), {0, 0}, false);
     popup.AddComponent<AnimationManager>();
@@ -109,8 +110,8 @@ std::vector<BoostProduct> BoostProducts() {
     std::vector<BoostProduct> products;
     for (int type = 0; type < kBoostTypeCount; ++type) {
         products.push_back({.icon = BoostPictureName(static_cast<BoostType>(type)),
-                            .descriptionID = "boost_" + std::to_string(type),
-                            .description = texts::kBoostDescriptions[type],
+                            .descriptionID = texts::kBoostDescriptions[type].id,
+                            .description = {},
                             .count = {1, 3, 6},
                             .GemPrices = {6, 15, 27}});
     }
@@ -167,6 +168,7 @@ void BuildNoVideo(Scene& scene, GameObject& popups) {
     GameObject& popup = ShopPopup(scene, popups, "NoVideo", texts::kNoVideo, {480, 420});
     TextLabel& about = AddText(CanvasObject(scene, *popup.Find("Image"), "About", {0, -20}),
                                texts::kNoVideoAbout, 36, kDarkText, kPopupOrder + 2);
+    about.wrapWidth = 400;
     about.outlineColor = Color{0, 0, 0, 0};
     CanvasGlobal::Instance().UINoVideo = popup.handle();
 }

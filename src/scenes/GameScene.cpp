@@ -3,6 +3,7 @@
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "localization/LocalizationManager.h"
 #include "map/MapCamera.h"
 #include "match/AI.h"
 #include "match/Item.h"
@@ -124,6 +125,7 @@ LevelManager& BuildGameScene(World& world) {
     AddAudioPlayers(scene);
     // First, so the saved data is loaded before anything reads it.
     scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
+    LocalizationManager::MakeOnce(scene);
 
     GameObject& map = scene.CreateObject("LevelsMap");
     BuildEconomyBar(scene, map);

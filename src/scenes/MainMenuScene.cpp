@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localization/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
 #include "platform/World.h"
@@ -74,6 +75,7 @@ void BuildMainMenuScene(World& world) {
     AddAudioPlayers(scene);
     // First, so the saved data is loaded before the menu asks about the terms.
     scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
+    LocalizationManager::MakeOnce(scene);
 
     GameObject& canvas = scene.CreateObject("Canvas");
     BuildTitle(scene, canvas);

@@ -11,33 +11,36 @@
 
 namespace lantaro {
 
-GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, const char* title,
+GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, TextId title,
                       Vec2 size) {
     GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
     AddPicture(popup, "dimmer", {720, 1280}, menu::kDimOrder);
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 0});
     AddPicture(panel, "popup_panel", size, menu::kPanelOrder);
+    // Every text of the menus has a box: a word too long for it (in any language) shrinks.
     AddText(CanvasObject(scene, panel, "Title", {0, size.y / 2 - 64}), title, 52, hud::kGold,
-            menu::kSignOrder);
+            menu::kSignOrder)
+        .wrapWidth = size.x - 60;
     popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
     return panel;
 }
 
 Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const char* picture,
-                   const char* label, Vec2 at, Vec2 size, std::function<void()> action, int order) {
+                   TextId label, Vec2 at, Vec2 size, std::function<void()> action, int order) {
     GameObject& object = CanvasObject(scene, parent, std::move(name), at);
     AddPicture(object, picture, size, order);
     AddText(CanvasObject(scene, object, "Text", {0, 3}), label, size.y * 0.36f, Color::White(),
-            order + 1);
+            order + 1)
+        .wrapWidth = size.x - 40;
     auto& button = object.AddComponent<Button>();
     object.AddComponent<PressAction>(std::move(action));
     return button;
 }
 
-void MenuText(Scene& scene, GameObject& parent, std::string name, std::string text, Vec2 at,
-              float width, float fontSize) {
-    TextLabel& label = AddText(CanvasObject(scene, parent, std::move(name), at), std::move(text),
-                               fontSize, Color::White(), menu::kSignOrder);
+void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, Vec2 at, float width,
+              float fontSize) {
+    TextLabel& label = AddText(CanvasObject(scene, parent, std::move(name), at), text, fontSize,
+                               Color::White(), menu::kSignOrder);
     label.wrapWidth = width;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "scenes/InterfaceTexts.h"
 
 namespace lantaro {
 
@@ -36,15 +37,15 @@ std::function<void()> Call(T& component, void (T::*member)()) {
 
 // A closed popup named `name` under the registry: a dimmer, a panel of `size` with its title.
 // Returns the panel, on which the popup's widgets go; its Popup is on panel's parent.
-GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, const char* title,
+GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, TextId title,
                       Vec2 size);
 // A pill button named after its operation, with its label, calling `action` when pressed.
 Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const char* picture,
-                   const char* label, Vec2 at, Vec2 size, std::function<void()> action,
+                   TextId label, Vec2 at, Vec2 size, std::function<void()> action,
                    int order = menu::kButtonOrder);
 // Wrapped text in the popup's ink.
-void MenuText(Scene& scene, GameObject& parent, std::string name, std::string text, Vec2 at,
-              float width, float fontSize = 34);
+void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, Vec2 at, float width,
+              float fontSize = 34);
 // The Close button under a popup's panel.
 void CloseButton(Scene& scene, GameObject& panel, float y);
 

@@ -17,6 +17,7 @@
 #include "progress/Tutorial.h"
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
+#include "scenes/LanguagePopup.h"
 #include "scenes/MenuParts.h"
 
 namespace lantaro {
@@ -57,13 +58,6 @@ GameObject& BuildCredits(Scene& scene, GameObject& registry) {
     view.contentSize = {width, kCreditsLineHeight * std::size(texts::kCreditsLines)};
     window.AddComponent<CreditsScroll>();
     CloseButton(scene, panel, -350);
-    return *panel.parent();
-}
-
-// The language popup's frame; its buttons are the language tables' own.
-GameObject& BuildLanguage(Scene& scene, GameObject& registry) {
-    GameObject& panel = MenuPopup(scene, registry, "Language", texts::kLanguage, {560, 600});
-    CloseButton(scene, panel, -230);
     return *panel.parent();
 }
 
@@ -126,7 +120,7 @@ GameObject& BuildFeedbackForm(Scene& scene, GameObject& registry) {
     float y = 50;
     for (std::size_t i = 0; i < std::size(names); ++i, y -= 120) {
         const std::string message = texts::kFeedbackMessages[i];
-        MenuButton(scene, panel, names[i], "button_green", texts::kFeedbackMessages[i], {0, y},
+        MenuButton(scene, panel, names[i], "button_green", texts::kFeedbackChoices[i], {0, y},
                    {440, 100}, [target, message] {
                        if (FeedbackForm* found = target.get()) {
                            found->Send(message);
@@ -140,7 +134,7 @@ GameObject& BuildFeedbackForm(Scene& scene, GameObject& registry) {
 GameObject& BuildHelp(Scene& scene, GameObject& registry) {
     GameObject& panel = MenuPopup(scene, registry, "Tutorial", texts::kHelp, {600, 640});
     auto& help = panel.parent()->AddComponent<Tutorial>();
-    for (const char* page : texts::kHelpPages) {
+    for (const TextId page : texts::kHelpPages) {
         GameObject& object = CanvasObject(scene, panel, "Page", {0, 60}, false);
         MenuText(scene, object, "Text", page, {0, 0}, 480, 38);
         help.tutorials.push_back(object.handle());
@@ -162,7 +156,7 @@ GameObject& BuildHelp(Scene& scene, GameObject& registry) {
 void BuildMenuPopups(Scene& scene, GameObject& registry) {
     CanvasGlobal& popups = CanvasGlobal::Instance();
     popups.UISettings = BuildSettings(scene, registry).handle();
-    popups.UILanguage = BuildLanguage(scene, registry).handle();
+    popups.UILanguage = BuildLanguagePopup(scene, registry).handle();
     popups.UICredits = BuildCredits(scene, registry).handle();
     popups.rate = BuildRate(scene, registry).handle();
     popups.UIRateAskRating = BuildAskRating(scene, registry).handle();

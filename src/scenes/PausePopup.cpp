@@ -28,7 +28,7 @@ constexpr Vec2 kPillSize{380, 127};
 constexpr Vec2 kRoundSize{130, 130};
 
 Button& PillButton(Scene& scene, GameObject& parent, const char* name, const char* picture,
-                   const char* label, float y) {
+                   TextId label, float y) {
     GameObject& object = CanvasObject(scene, parent, name, {0, y});
     AddPicture(object, picture, kPillSize, kButtonOrder);
     AddText(CanvasObject(scene, object, "Text", {0, 4}), label, 46, Color::White(), kSignOrder);

@@ -121,7 +121,7 @@ TEST(PlayScriptTest, EachInLevelBoostIsUsedFromTheBoostBar) {
     EXPECT_EQ(moves(6), "30");
     // None left: the hammer opens the boost shop.
     EXPECT_EQ(dumps[6]["labels"].count("Description"), 0u);
-    EXPECT_EQ(dumps[7]["labels"]["Description"], "Blow up a square");
+    EXPECT_EQ(dumps[7]["labels"]["Description"], "Smash any one piece");
     EXPECT_EQ(dumps[7]["boost"]["selected"], "None");
 }
 

@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedText.h"
 #include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/FontBook.h"
 #include "platform/sdl/TextCache.h"
+#include "progress/SaveTriggers.h"
 #include "scenes/LevelBanners.h"
 
 namespace lantaro {
@@ -24,6 +28,10 @@ class BannerFitTest : public ::testing::Test {
         game.log().SetSink({});
         canvas = &game.scene().CreateObject("Canvas");
         BuildLevelBanners(game.scene(), *canvas);
+        // The banners' words come from the English table, read once the saved game is.
+        game.scene().CreateObject("SavedGame").AddComponent<SaveTriggers>();
+        LocalizationManager::MakeOnce(game.scene());
+        HeadlessRunner(game).RunFrames(2);
         target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
         ASSERT_NE(renderer, nullptr);
@@ -40,6 +48,11 @@ class BannerFitTest : public ::testing::Test {
             ADD_FAILURE() << "no banner " << path;
             static TextLabel none;
             return none;
+        }
+        // Hidden, it has not taken its words yet: they are the ones it will show.
+        if (const LocalizedText* localized = object->GetComponent<LocalizedText>()) {
+            label->text =
+                LocalizationManager::instance()->GetLocalizedText(localized->localizedTextKey);
         }
         return *label;
     }
@@ -64,7 +77,7 @@ class BannerFitTest : public ::testing::Test {
         EXPECT_LE(static_cast<float>(text->height), label.fontSize * ppu * 1.3f * 3);
     }
 
-    World game{WorldOptions{.seed = 1, .dataRoot = {}}};
+    World game{WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA}};
     GameObject* canvas = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
