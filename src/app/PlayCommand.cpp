@@ -19,6 +19,8 @@
 #include "level/LevelManager.h"
 #include "level/QuotedText.h"
 #include "localization/LocalizationManager.h"
+#include "online/BackendClient.h"
+#include "online/OnlineLayer.h"
 #include "platform/ApplicationServices.h"
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
@@ -42,6 +44,7 @@ constexpr const char* kUsage =
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
     "                    [--json] [--ads none|test]\n"
+    "       lantaro play --online URL [...]\n"
     "\n"
     "Opens the game window on the main menu, whose Play opens the level map; --level N opens\n"
     "level N at once, as the map would. --screenshot draws\n"
@@ -60,6 +63,11 @@ constexpr const char* kUsage =
     "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n"
     "--ads picks the adverts: none (default; no video is ever available) or test (a\n"
     "stand-in advert with a countdown, watched to the end for its reward).\n"
+    "--online plays with the game backend at URL (http or https, as scripts/backend.sh\n"
+    "start prints it): sign-in, friends on the map, leaderboards, the progress copy.\n"
+    "Without it the game is offline. Script commands: online signin|signup NAME PASSWORD,\n"
+    "online anonymous, online signout, online befriend CODE, online take|keep (the\n"
+    "backend's progress copy or the device's), online wait (until the backend answered).\n"
     "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
     "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
     "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";
@@ -76,6 +84,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
     std::optional<LanguageKeys> language;
+    std::optional<std::string> online;
     std::vector<SimMove> moves;
     std::vector<std::string> taps;
     WindowSettings window;
@@ -166,6 +175,11 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 return "--ads needs none or test";
             }
             options.ads = *provider;
+        } else if (flag == "--online" && hasValue) {
+            options.online = args[++i];
+            if (!BackendClient::IsUsableAddress(*options.online)) {
+                return "--online needs an http or https address like http://127.0.0.1:1337/parse";
+            }
         } else if (flag == "--json") {
             options.json = true;
         } else if (flag == "--mute") {
@@ -213,6 +227,7 @@ int RunPlay(const CommandContext& context) {
         }
         ApplicationServices::Of(world).version = LANTARO_VERSION;
         InstallAdverts(world, options.ads);
+        InstallOnline(world, options.online);
         if (!intoLevel) {
             StartAtMainMenu(world);
         } else if (!StartGame(world, options.level)) {

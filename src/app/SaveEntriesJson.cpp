@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "online/SessionToken.h"
+
 namespace lantaro {
 
 namespace {
@@ -10,6 +12,9 @@ namespace {
 nlohmann::ordered_json StoreToJson(const SqlitePreferencesStore::Entries& entries) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : entries) {
+        if (key == session_token::kKey) {
+            continue;  // a secret: an export is a file anyone may be sent
+        }
         if (const auto* number = std::get_if<std::int64_t>(&value)) {
             json[key] = {{"int", *number}};
         } else {

@@ -27,8 +27,21 @@ constexpr std::array kVerbs{
     Verb{"wait", Kind::Wait},       Verb{"until", Kind::Until},  Verb{"clock", Kind::Clock},
     Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
     Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},    Verb{"ads", Kind::Ads},
-    Verb{"show", Kind::Show},       Verb{"touch", Kind::Touch},
+    Verb{"show", Kind::Show},       Verb{"touch", Kind::Touch},  Verb{"online", Kind::Online},
 };
+
+struct OnlineVerb {
+    std::string_view word;
+    std::size_t words;  // after the verb
+};
+constexpr std::array kOnlineVerbs{
+    OnlineVerb{"signin", 2}, OnlineVerb{"signup", 2}, OnlineVerb{"anonymous", 0},
+    OnlineVerb{"signout", 0}, OnlineVerb{"befriend", 1}, OnlineVerb{"take", 0},
+    OnlineVerb{"keep", 0},    OnlineVerb{"wait", 0},
+};
+constexpr std::string_view kOnlineUsage =
+    "needs signin NAME PASSWORD, signup NAME PASSWORD, anonymous, signout, befriend CODE, "
+    "take, keep or wait";
 
 struct AdvertWord {
     std::string_view word;
@@ -168,6 +181,21 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
                 return "needs one of fill, nofill, fail, skip";
             }
             command.advert = known->outcome;
+            return std::nullopt;
+        }
+        case Kind::Online: {
+            const auto known = std::find_if(
+                kOnlineVerbs.begin(), kOnlineVerbs.end(), [&](const OnlineVerb& v) {
+                    return !args.empty() && v.word == args[0] && args.size() == v.words + 1;
+                });
+            if (known == kOnlineVerbs.end()) {
+                return std::string(kOnlineUsage);
+            }
+            command.online = args;
+            if (known->words == 2) {
+                // A password never reaches a message.
+                command.text = "online " + args[0] + " " + args[1] + " ***";
+            }
             return std::nullopt;
         }
         default:

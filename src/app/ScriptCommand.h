@@ -29,7 +29,8 @@ struct ScriptCommand {
         Restart,
         Dump,
         Ads,
-        Show
+        Show,
+        Online
     };
 
     Kind kind = Kind::Dump;
@@ -42,6 +43,7 @@ struct ScriptCommand {
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on
     AdvertOutcome advert = AdvertOutcome::Watched;  // ads: the next request's outcome
+    std::vector<std::string> online;  // online: what to do and its words ("signin", NAME, PASS)
 };
 
 struct ScriptError {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/AdvertProvider.h"
+#include "app/OnlineScript.h"
 #include "app/SaveStores.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -204,6 +205,8 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
                 return std::nullopt;
             }
             return "needs the test adverts (--ads test)";
+        case Kind::Online:
+            return RunOnlineCommand(world, *runner_, command);
         case Kind::Restart:
             break;
     }

@@ -1,8 +1,6 @@
 #include "platform/FeedbackOutbox.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "platform/OwnerOnlyFile.h"
 #include "platform/World.h"
 
 namespace lantaro {
@@ -14,15 +12,8 @@ FeedbackOutbox& FeedbackOutbox::Of(World& world) {
 bool FeedbackOutbox::Add(World& world, const std::string& line) {
     if (folder) {
         const std::filesystem::path file = *folder / kFileName;
-        // Created owner-only: a message may say more about the player than the save does.
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        const std::string text = line + "\n";
-        const bool written =
-            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        if (!written) {
+        // Owner-only: a message may say more about the player than the save does.
+        if (!AppendOwnerOnlyLine(file, line)) {
             world.log().Error("Feedback could not be written to " + file.string());
             return false;
         }

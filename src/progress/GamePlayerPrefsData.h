@@ -73,6 +73,9 @@ class GamePlayerPrefsData {
 
     // The saved count of a boost, or null for None and values that name no boost.
     int* BoostCount(BoostType type);
+    const int* BoostCount(BoostType type) const {
+        return const_cast<GamePlayerPrefsData*>(this)->BoostCount(type);
+    }
 
     // Called once loading has finished; registering after that calls every subscriber at once.
     // The returned token unsubscribes.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "audio/SoundBase.h"
+#include "online/NetworkManager.h"
 #include "platform/World.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "progress/InitScript.h"
@@ -15,6 +16,7 @@ void InitScript::SetGems(int count) {
     GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
     saved.Gems = std::max(count, 0);
     saved.MarkChanged();
+    NetworkManager::currencyManager().SetBalance(saved.Gems);
     GemCountChangeEvent().Raise(saved.Gems);
 }
 
@@ -42,6 +44,7 @@ void InitScript::SetBoostCount(BoostType type, int count) {
     if (int* stored = saved.BoostCount(type)) {
         *stored = count;
         saved.MarkChanged();
+        NetworkManager::dataManager().SetBoosterData();
     }
     BoostCountChangeEvent().Raise(type, count);
 }

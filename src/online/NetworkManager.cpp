@@ -1,0 +1,250 @@
+#include "online/NetworkManager.h"
+
+#include "level/LevelManager.h"
+#include "online/AnonymousId.h"
+#include "online/JsonFields.h"
+#include "online/ProgressSlots.h"
+#include "online/SessionToken.h"
+#include "online/SocialSignIn.h"
+#include "platform/World.h"
+#include "progress/GamePlayerPrefsData.h"
+
+namespace lantaro {
+
+namespace {
+
+// The level scene, which holds the map.
+constexpr std::string_view kLevelScene = "game";
+
+nlohmann::json Credentials(const std::string& name, const std::string& password) {
+    return {{"username", name}, {"password", password}};
+}
+
+}  // namespace
+
+NetworkManager::NetworkManager() = default;
+NetworkManager::~NetworkManager() = default;
+
+NetworkManager& NetworkManager::THIS() {
+    return Of(World::Current());
+}
+
+NetworkManager& NetworkManager::Of(World& world) {
+    return world.statics().Get<NetworkManager>();
+}
+
+void NetworkManager::Connect(std::unique_ptr<HttpTransport> transport, std::string baseUrl) {
+    client_ = std::make_unique<BackendClient>(std::move(transport), std::move(baseUrl));
+    FollowTheGame();
+    startUpPending_ = true;
+}
+
+void NetworkManager::SetIsLoggedIn(bool loggedIn) {
+    if (loggedIn == isLoggedIn_) {
+        return;
+    }
+    isLoggedIn_ = loggedIn;
+    SocialSignIn::Of(World::Current()).SetSignedIn(loggedIn);
+    (loggedIn ? onLogin_ : onLogout_).Raise();
+}
+
+void NetworkManager::FollowTheGame() {
+    gameEvents_.push_back(LevelManager::OnWin().Subscribe([this] {
+        GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
+        const int level = saved.OpenLevel();
+        data_.SetPlayerScore(level, LevelManager::Score());
+        data_.SetPlayerLevel(level + 1);
+        data_.SetStars();
+    }));
+}
+
+void NetworkManager::StartUpCheck() {
+    World& world = World::Current();
+    const std::string token = session_token::Read(world.secureStore());
+    if (token.empty()) {
+        return;  // nobody signed in: the map does its full load on its own
+    }
+    client_->SetSessionToken(token);
+    Request("GET", "/users/me", nullptr, "Authentification",
+            [this, token](const nlohmann::json& user) { SignedIn(user, token); },
+            [this](const BackendReply& reply) {
+                if (reply.reached) {
+                    // The session was refused (ended or revoked): it will never work again.
+                    client_->SetSessionToken({});
+                    session_token::Forget(World::Current().secureStore());
+                    GamePlayerPrefsData::Instance().Save();
+                }
+            });
+}
+
+void NetworkManager::SignIn(const std::string& name, const std::string& password) {
+    if (!client_) {
+        World::Current().log().Warning("Online: signing in needs a backend (--online URL)");
+        return;
+    }
+    reachable_ = true;
+    client_->SetSessionToken({});
+    Request("POST", "/login", Credentials(name, password), "Authentification",
+            [this](const nlohmann::json& user) {
+                SignedIn(user, TextField(user, "sessionToken"));
+            });
+}
+
+void NetworkManager::SignUp(const std::string& name, const std::string& password) {
+    if (!client_) {
+        World::Current().log().Warning("Online: signing up needs a backend (--online URL)");
+        return;
+    }
+    reachable_ = true;
+    client_->SetSessionToken({});
+    Request("POST", "/users", Credentials(name, password), "Sign-up",
+            [this](const nlohmann::json& created) {
+                // The answer to a sign-up has only the id and the session: the rest is read.
+                const std::string token = TextField(created, "sessionToken");
+                client_->SetSessionToken(token);
+                Request("GET", "/users/me", nullptr, "Sign-up",
+                        [this, token](const nlohmann::json& user) { SignedIn(user, token); });
+            });
+}
+
+void NetworkManager::SignInAnonymously() {
+    if (!client_) {
+        World::Current().log().Warning("Online: signing in needs a backend (--online URL)");
+        return;
+    }
+    reachable_ = true;
+    client_->SetSessionToken({});
+    const nlohmann::json body = {
+        {"authData", {{"anonymous", {{"id", NewAnonymousId()}}}}}};
+    Request("POST", "/users", body, "Anonymous sign-in", [this](const nlohmann::json& created) {
+        const std::string token = TextField(created, "sessionToken");
+        client_->SetSessionToken(token);
+        Request("GET", "/users/me", nullptr, "Anonymous sign-in",
+                [this, token](const nlohmann::json& user) { SignedIn(user, token); });
+    });
+}
+
+void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& token) {
+    World& world = World::Current();
+    const std::string userId = TextField(user, "objectId");
+    if (token.empty() || !ProgressSlots::IsUsableUserId(userId)) {
+        BackendReply refused;
+        refused.reached = true;
+        refused.error = "the answer has no usable account";
+        Failed("Authentification", refused);
+        return;
+    }
+    client_->SetSessionToken(token);
+    account_ = Account{.userId = userId,
+                       .name = TextField(user, "displayName", TextField(user, "username")),
+                       .friendCode = TextField(user, "friendCode"),
+                       .pictureSeed = static_cast<int>(IntegerField(user, "pictureSeed").value_or(0))};
+    GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
+    const bool switching = saved.UserID != userId;
+    ProgressSlots(world.secureStore()).SwitchTo(saved, userId);
+    session_token::Write(world.secureStore(), token);
+    saved.Save();
+    if (switching) {
+        ShowSlotInUse();
+    }
+    world.log().Info("Online: signed in as " + account_.name);
+    SetIsLoggedIn(true);
+    onPicture_.Raise();
+    data_.DownloadProgress();
+    friends_.GetFriendsOnMap();
+}
+
+void NetworkManager::SignOut() {
+    World& world = World::Current();
+    if (client_ && client_->hasSession()) {
+        Request("POST", "/logout", nlohmann::json::object(), "Sign-out", {});
+    }
+    if (client_) {
+        client_->SetSessionToken({});
+    }
+    session_token::Forget(world.secureStore());
+    GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
+    const bool switching = !saved.UserID.empty();
+    // Back to the offline slot, which also clears UserID.
+    ProgressSlots(world.secureStore()).SwitchTo(saved, {});
+    saved.Save();
+    account_ = {};
+    data_.Forget();
+    friends_.Forget();
+    leadboard_.clear();
+    SetIsLoggedIn(false);
+    if (switching) {
+        ShowSlotInUse();
+    }
+}
+
+void NetworkManager::ShowSlotInUse() {
+    World& world = World::Current();
+    // The level scene is built anew, so its map runs its full load from the new slot.
+    if (world.scenes().activeScene() == kLevelScene) {
+        world.scenes().LoadScene(kLevelScene);
+    }
+}
+
+void NetworkManager::Pump() {
+    if (!client_) {
+        return;
+    }
+    // After the saved game has loaded: the check may switch its progress slot.
+    if (startUpPending_ && GamePlayerPrefsData::Instance().IsDataLoaded) {
+        startUpPending_ = false;
+        StartUpCheck();
+    }
+    client_->Drain();
+}
+
+bool NetworkManager::WaitForAnswer(std::chrono::milliseconds timeout) {
+    return client_ && client_->WaitForReply(timeout);
+}
+
+BackendClient::Callback NetworkManager::Answer(std::string what, Success done, Failure failed) {
+    return [this, what = std::move(what), done = std::move(done),
+            failed = std::move(failed)](const BackendReply& reply) {
+        if (!reply.ok) {
+            Failed(what, reply);
+            if (failed) {
+                failed(reply);
+            }
+        } else if (done) {
+            done(reply.body);
+        }
+    };
+}
+
+bool NetworkManager::Request(const char* method, const std::string& path,
+                             const nlohmann::json& body, const std::string& what, Success done,
+                             Failure failed) {
+    if (!client_ || !reachable_) {
+        return false;
+    }
+    client_->Call(method, path, body, Answer(what, std::move(done), std::move(failed)));
+    return true;
+}
+
+bool NetworkManager::Function(const std::string& name, const nlohmann::json& params, Success done,
+                              Failure failed) {
+    if (!client_ || !reachable_ || !isLoggedIn_) {
+        return false;
+    }
+    client_->CallFunction(name, params, Answer(name, std::move(done), std::move(failed)));
+    return true;
+}
+
+void NetworkManager::Failed(const std::string& what, const BackendReply& reply) {
+    lastError_ = reply.error;
+    if (!reply.reached) {
+        reachable_ = false;
+    }
+    World::Current().log().Warning(
+        what == "Authentification"
+            ? "Authentification error : " + reply.error
+            : "Online: " + what + " failed: " + reply.error +
+                  (reply.reached ? "" : "; playing offline until the next sign-in"));
+}
+
+}  // namespace lantaro

@@ -1,0 +1,26 @@
+#include "online/OnlineLayer.h"
+
+#include "online/CurlTransport.h"
+#include "online/NetworkManager.h"
+#include "online/NetworkPump.h"
+#include "online/OnlineReport.h"
+#include "online/UsageStatistics.h"
+#include "platform/FeedbackOutbox.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace lantaro {
+
+void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
+    GameObject& layer = world.scene().CreateObject("Online");
+    layer.DontDestroyOnLoad();
+    layer.AddComponent<NetworkPump>();
+    // The save folder the stores were opened in, where the feedback waits too.
+    layer.AddComponent<UsageStatistics>().folder = FeedbackOutbox::Of(world).folder;
+    if (backendUrl) {
+        NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
+    }
+    ReportOnline(world);
+}
+
+}  // namespace lantaro

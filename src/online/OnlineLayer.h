@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lantaro {
+
+class World;
+
+// Sets up the online layer of a fresh world: the pump and the usage statistics on an object
+// that survives scene changes, the state report's "online" field, and with `backendUrl` the
+// connection to the backend (offline without one).
+void InstallOnline(World& world, const std::optional<std::string>& backendUrl);
+
+}  // namespace lantaro

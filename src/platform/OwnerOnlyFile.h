@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lantaro {
+
+// Appends `line` and a line break to `file`, creating it readable and writable by its owner
+// only. False when it cannot be written.
+bool AppendOwnerOnlyLine(const std::filesystem::path& file, std::string_view line);
+
+}  // namespace lantaro
