@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "online/JsonFields.h"
+
 namespace lantaro {
 
 BackendClient::BackendClient(std::unique_ptr<HttpTransport> transport, std::string baseUrl)
@@ -88,10 +90,8 @@ BackendReply ReadReply(const HttpResponse& response) {
         return reply;
     }
     if (!success) {
-        if (body.is_object()) {
-            reply.code = body.value("code", 0);
-            reply.error = body.value("error", std::string());
-        }
+        reply.code = static_cast<int>(IntegerField(body, "code").value_or(0));
+        reply.error = TextField(body, "error");
         if (reply.error.empty()) {
             reply.error = "the backend answered " + std::to_string(response.status);
         }

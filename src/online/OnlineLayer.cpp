@@ -19,8 +19,8 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
     layer.AddComponent<UsageStatistics>().folder = FeedbackOutbox::Of(world).folder;
     if (backendUrl) {
         NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
+        ReportOnline(world);
     }
-    ReportOnline(world);
 }
 
 }  // namespace lantaro
