@@ -1,0 +1,64 @@
+// Friends by friend code: befriending goes both ways, and what a friend sees of another is
+// the public part only (name, picture, open level).
+const { displayNameOf, codeAlphabet, codeLength } = require('./Users');
+
+const maxFriends = 1000;
+const codePattern = new RegExp(`^[${codeAlphabet}]{${codeLength}}$`);
+
+function publicFace(user) {
+  const picture = user.get('picture');
+  return {
+    objectId: user.id,
+    name: displayNameOf(user),
+    pictureSeed: user.get('pictureSeed'),
+    picture: picture ? picture.url() : null,
+  };
+}
+
+function register(Parse, check) {
+  const friendsOf = async (user) => {
+    const links = await new Parse.Query('Friendship')
+      .equalTo('owner', user)
+      .include('friend')
+      .limit(maxFriends)
+      .find({ useMasterKey: true });
+    return links.map((link) => link.get('friend')).filter(Boolean);
+  };
+
+  const link = async (owner, friend) => {
+    const friendship = new Parse.Object('Friendship', { owner, friend });
+    friendship.setACL(new Parse.ACL(owner));
+    try {
+      await friendship.save(null, { useMasterKey: true });
+    } catch (error) {
+      if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error; // friends already
+    }
+  };
+
+  Parse.Cloud.define('befriend', async (request) => {
+    const user = check.signedIn(request);
+    const code = check.pattern(String(request.params.code ?? '').toUpperCase(), 'code', codePattern);
+    const friend = await new Parse.Query(Parse.User).equalTo('friendCode', code).first({ useMasterKey: true });
+    if (!friend) throw check.refusal('no player has this friend code');
+    if (friend.id === user.id) throw check.refusal('this is your own friend code');
+    await link(user, friend);
+    await link(friend, user);
+    return publicFace(friend);
+  });
+
+  Parse.Cloud.define('friends', async (request) => {
+    const user = check.signedIn(request);
+    const friends = await friendsOf(user);
+    const progress = await new Parse.Query('Progress')
+      .containedIn('owner', friends)
+      .select('owner', 'openLevel')
+      .limit(friends.length)
+      .find({ useMasterKey: true });
+    const openLevels = new Map(progress.map((p) => [p.get('owner').id, p.get('openLevel')]));
+    return friends.map((friend) => ({ ...publicFace(friend), openLevel: openLevels.get(friend.id) ?? 1 }));
+  });
+
+  return { friendsOf };
+}
+
+module.exports = { register };

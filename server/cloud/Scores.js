@@ -1,0 +1,60 @@
+// Best scores per player and level, and the leaderboard of a player and their friends.
+const { displayNameOf } = require('./Users');
+const { levelCount } = require('./Progress');
+
+const maxScore = 100000000;
+
+function register(Parse, check, database, friendsOf) {
+  // One statement, so two posts racing for the same level can never lower the best.
+  const raiseBest = (user, level, score, stars, name) =>
+    database.result(
+      `UPDATE "Score" SET "score" = $3, "stars" = GREATEST("stars", $4), "name" = $5,
+         "updatedAt" = now() WHERE "owner" = $1 AND "level" = $2 AND "score" < $3`,
+      [user.id, level, score, stars, name]);
+  const bestOf = async (user, level) => {
+    const row = await database.oneOrNone(
+      'SELECT "score" FROM "Score" WHERE "owner" = $1 AND "level" = $2', [user.id, level]);
+    return row ? Number(row.score) : null;
+  };
+
+  Parse.Cloud.define('postScore', async (request) => {
+    const user = check.signedIn(request);
+    const level = check.integer(request.params.level, 'level', 1, levelCount);
+    const score = check.integer(request.params.score, 'score', 0, maxScore);
+    const stars = check.integer(request.params.stars, 'stars', 0, 3);
+    const name = displayNameOf(user);
+    if ((await raiseBest(user, level, score, stars, name)).rowCount === 0 &&
+        (await bestOf(user, level)) === null) {
+      const record = new Parse.Object('Score', { owner: user, level, score, stars, name });
+      record.setACL(new Parse.ACL(user));
+      try {
+        await record.save(null, { useMasterKey: true });
+      } catch (error) {
+        // Another post made the record first: the update decides between the two.
+        if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error;
+        await raiseBest(user, level, score, stars, name);
+      }
+    }
+    return { best: await bestOf(user, level) };
+  });
+
+  Parse.Cloud.define('leaderboard', async (request) => {
+    const user = check.signedIn(request);
+    const level = check.integer(request.params.level, 'level', 1, levelCount);
+    const players = [user, ...(await friendsOf(user))];
+    const rows = await new Parse.Query('Score')
+      .containedIn('owner', players)
+      .equalTo('level', level)
+      .descending('score')
+      .limit(players.length)
+      .find({ useMasterKey: true });
+    return rows.map((row) => ({
+      name: row.get('name'),
+      score: row.get('score'),
+      stars: row.get('stars'),
+      me: row.get('owner').id === user.id,
+    }));
+  });
+}
+
+module.exports = { register };
