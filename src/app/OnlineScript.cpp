@@ -54,12 +54,6 @@ std::optional<std::string> RunOnlineCommand(World& world, HeadlessRunner& runner
         network.SignOut();
     } else if (what == "befriend") {
         NetworkManager::friendsManager().Befriend(command.online.at(1));
-    } else if (what == "take" || what == "keep") {
-        NetworkDataManager& data = NetworkManager::dataManager();
-        if (!data.offered()) {
-            return "no progress copy of the backend is waiting for a choice";
-        }
-        what == "take" ? data.TakeOffered() : data.KeepDeviceProgress();
     }
     return std::nullopt;
 }

@@ -66,8 +66,9 @@ constexpr const char* kUsage =
     "--online plays with the game backend at URL (http or https, as scripts/backend.sh\n"
     "start prints it): sign-in, friends on the map, leaderboards, the progress copy.\n"
     "Without it the game is offline. Script commands: online signin|signup NAME PASSWORD,\n"
-    "online anonymous, online signout, online befriend CODE, online take|keep (the\n"
-    "backend's progress copy or the device's), online wait (until the backend answered).\n"
+    "online anonymous, online signout, online befriend CODE, online wait (until the\n"
+    "backend has answered); a differing progress copy asks TakeOnlineProgress or\n"
+    "KeepDeviceProgress.\n"
     "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
     "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
     "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";

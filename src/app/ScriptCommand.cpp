@@ -36,12 +36,11 @@ struct OnlineVerb {
 };
 constexpr std::array kOnlineVerbs{
     OnlineVerb{"signin", 2}, OnlineVerb{"signup", 2}, OnlineVerb{"anonymous", 0},
-    OnlineVerb{"signout", 0}, OnlineVerb{"befriend", 1}, OnlineVerb{"take", 0},
-    OnlineVerb{"keep", 0},    OnlineVerb{"wait", 0},
+    OnlineVerb{"signout", 0}, OnlineVerb{"befriend", 1}, OnlineVerb{"wait", 0},
 };
 constexpr std::string_view kOnlineUsage =
-    "needs signin NAME PASSWORD, signup NAME PASSWORD, anonymous, signout, befriend CODE, "
-    "take, keep or wait";
+    "needs signin NAME PASSWORD, signup NAME PASSWORD, anonymous, signout, befriend CODE or "
+    "wait";
 
 struct AdvertWord {
     std::string_view word;

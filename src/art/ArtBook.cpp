@@ -5,6 +5,7 @@
 #include "art/CairoImage.h"
 #include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
+#include "art/FriendPicturePainter.h"
 #include "art/HudPainter.h"
 #include "art/MapLandscapePainter.h"
 #include "art/MapNodePainter.h"
@@ -119,6 +120,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("hand", {1, 1}, PaintTapHand);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+    AddMapPictures();
 }
 
 void ArtBook::AddMapPictures() {
@@ -141,6 +143,10 @@ void ArtBook::AddMapPictures() {
     Add("map_gate_closed", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
     Add("map_gate_open", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
     Add("map_path_stone", {1, 1}, PaintMapPathStone);
+    for (int picture = 0; picture < kFriendPictures; ++picture) {
+        Add("friend_picture_" + std::to_string(picture), {1, 1},
+            [picture](cairo_t* cr) { PaintFriendPicture(cr, picture); });
+    }
 }
 
 void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {

@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 114> kIds{
+constexpr std::array<std::string_view, 119> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -125,6 +125,12 @@ constexpr std::array<std::string_view, 114> kIds{
     "ID_FEEDBACK_MESSAGE_3",
     "ID_NOVIDEO_HEADER",
     "ID_NOVIDEO_MESSAGE",
+    // The online layer.
+    "ID_ONLINE_FRIENDS",
+    "ID_ONLINE_PROGRESS_HEADER",
+    "ID_ONLINE_PROGRESS_TEXT",
+    "ID_ONLINE_PROGRESS_TAKE",
+    "ID_ONLINE_PROGRESS_KEEP",
 };
 
 }  // namespace

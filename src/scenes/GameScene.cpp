@@ -29,6 +29,7 @@
 #include "scenes/LevelHud.h"
 #include "scenes/LevelsMapScene.h"
 #include "scenes/MenuPopups.h"
+#include "scenes/OnlineParts.h"
 #include "scenes/PausePopup.h"
 
 namespace lantaro {
@@ -200,6 +201,7 @@ LevelManager& BuildGameScene(World& world) {
         }
     });
     BuildLevelsMap(world, map, controller);
+    BuildOnlineParts(world, map);
     return manager;
 }
 

@@ -107,6 +107,16 @@ inline constexpr const char* kCreditsLines[] = {"Lantaro",
                                                 "SDL2, Cairo, SQLite, libsodium",
                                                 "",
                                                 "Thank you for playing!"};
+// The online layer's screens.
+inline constexpr TextId kFriends{"ID_ONLINE_FRIENDS"};
+inline constexpr TextId kShare{"ID_COMPLETED_SHARE"};
+inline constexpr TextId kLike{"ID_GLOBAL_SOCIAL_LIKE"};
+inline constexpr TextId kSignIn{"ID_GLOBAL_SOCIAL_LOGIN"};
+inline constexpr TextId kSignOut{"ID_GLOBAL_SOCIAL_LOGOUT"};
+inline constexpr TextId kOnlineProgress{"ID_ONLINE_PROGRESS_HEADER"};
+inline constexpr TextId kOnlineProgressQuestion{"ID_ONLINE_PROGRESS_TEXT"};
+inline constexpr TextId kTakeOnlineProgress{"ID_ONLINE_PROGRESS_TAKE"};
+inline constexpr TextId kKeepDeviceProgress{"ID_ONLINE_PROGRESS_KEEP"};
 
 }  // namespace texts
 }  // namespace lantaro

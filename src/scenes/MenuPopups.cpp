@@ -19,6 +19,7 @@
 #include "scenes/InterfaceTexts.h"
 #include "scenes/LanguagePopup.h"
 #include "scenes/MenuParts.h"
+#include "scenes/OnlineParts.h"
 
 namespace lantaro {
 
@@ -76,6 +77,7 @@ GameObject& BuildSettings(Scene& scene, GameObject& registry) {
     MenuButton(scene, panel, "RateUs", "button_green", texts::kRateUs, {0, -235}, kWide,
                Call(settings, &Settings::RateUsClicked));
     CloseButton(scene, panel, -350);
+    AddAccountButtons(scene, panel);
     return *panel.parent();
 }
 
@@ -163,6 +165,7 @@ void BuildMenuPopups(Scene& scene, GameObject& registry) {
     popups.UIRateAskFeedback = BuildAskFeedback(scene, registry).handle();
     popups.UIFeedback = BuildFeedbackForm(scene, registry).handle();
     popups.UITutorial = BuildHelp(scene, registry).handle();
+    BuildProgressOfferPopup(scene, registry);
 }
 
 }  // namespace lantaro

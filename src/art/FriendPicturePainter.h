@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "online/FriendPicture.h"
+
+namespace lantaro::art {
+
+// A friend's generated picture in a round badge, one unit across: a face of one of four skin
+// tones with its hair, on one of eight backgrounds.
+void PaintFriendPicture(cairo_t* cr, int variant);
+
+}  // namespace lantaro::art

@@ -1,0 +1,141 @@
+#include "scenes/OnlineParts.h"
+
+#include <string>
+
+#include "online/FriendsOnMap.h"
+#include "online/NetworkManager.h"
+#include "online/OnlineLeadboard.h"
+#include "online/ProgressOffer.h"
+#include "platform/Button.h"
+#include "platform/EventWiring.h"
+#include "platform/GameObject.h"
+#include "platform/Popup.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+#include "progress/CanvasGlobal.h"
+#include "scenes/CanvasParts.h"
+#include "scenes/InterfaceTexts.h"
+#include "scenes/MenuParts.h"
+
+namespace lantaro {
+
+namespace {
+
+// Over the map's nodes and numbers, under the player's own avatar.
+constexpr int kFriendOrder = -15;
+constexpr int kRows = 5;
+constexpr float kRowHeight = 52;
+constexpr Vec2 kBoardSize{560, 440};
+constexpr Vec2 kSmallButton{220, 80};
+constexpr const char* kLikePage = "https://lantaro.example/feed";
+constexpr float kAccountX = 135;
+constexpr float kAccountY = -350;  // the settings' Close row
+constexpr Vec2 kAccountButton{240, 86};
+
+Template FriendAvatarTemplate() {
+    return Template{"FriendAvatar", [](GameObject& object) {
+                        GameObject& picture = object.scene().CreateObject("Picture", &object);
+                        picture.AddComponent<SpriteRenderer>("friend_picture_0", kFriendOrder);
+                    }};
+}
+
+TextLabel& RowText(Scene& scene, GameObject& row, const char* name, float x, TextAlignment align) {
+    TextLabel& label = AddText(CanvasObject(scene, row, name, {x, 0}), std::string(), 32,
+                               Color::White(), menu::kSignOrder);
+    label.alignment = align;
+    return label;
+}
+
+void BuildLeadboard(Scene& scene, GameObject& complete) {
+    GameObject& holder = CanvasObject(scene, complete, "Leadboard", {0, -340});
+    GameObject& board = CanvasObject(scene, holder, "Board", {0, 0}, false);
+    AddPicture(board, "popup_panel", kBoardSize, menu::kPanelOrder);
+    AddText(CanvasObject(scene, board, "Title", {0, kBoardSize.y / 2 - 50}), texts::kFriends, 44,
+            hud::kGold, menu::kSignOrder)
+        .wrapWidth = kBoardSize.x - 60;
+    auto& leadboard = holder.AddComponentWith<OnlineLeadboard>([&](OnlineLeadboard& l) {
+        l.board = board.handle();
+        l.likePageURL = kLikePage;
+    });
+    for (int i = 0; i < kRows; ++i) {
+        GameObject& row =
+            CanvasObject(scene, board, "Row" + std::to_string(i + 1), {0, 110 - i * kRowHeight});
+        OnlineLeadboard::Row entry;
+        entry.object = row.handle();
+        TextLabel& place = RowText(scene, row, "Place", -230, TextAlignment::Left);
+        TextLabel& name = RowText(scene, row, "Name", -180, TextAlignment::Left);
+        TextLabel& score = RowText(scene, row, "Score", 230, TextAlignment::Right);
+        name.wrapWidth = 260;
+        entry.place = place.HandleOf(&place);
+        entry.name = name.HandleOf(&name);
+        entry.score = score.HandleOf(&score);
+        leadboard.rows.push_back(entry);
+    }
+    MenuButton(scene, board, "Share", "button_green", texts::kShare, {-130, -160}, kSmallButton,
+               Call(leadboard, &OnlineLeadboard::Share));
+    MenuButton(scene, board, "Like", "button_green", texts::kLike, {130, -160}, kSmallButton,
+               Call(leadboard, &OnlineLeadboard::Like));
+}
+
+}  // namespace
+
+void BuildOnlineParts(World& world, GameObject& map) {
+    Scene& scene = world.scene();
+    world.templates().Register(FriendsOnMap::kTemplate, FriendAvatarTemplate());
+    scene.CreateObject("Friends", &map).AddComponent<FriendsOnMap>();
+    if (GameObject* complete = CanvasGlobal::Instance().UIMenuComplete.get()) {
+        BuildLeadboard(scene, *complete);
+    }
+}
+
+void BuildProgressOfferPopup(Scene& scene, GameObject& registry) {
+    GameObject& panel =
+        MenuPopup(scene, registry, "OnlineProgress", texts::kOnlineProgress, {600, 620});
+    GameObject& popup = *panel.parent();
+    popup.GetComponent<Popup>()->closableByBack = false;  // a choice must be made
+    // Not on the popup, which is hidden while no copy waits: it must hear the copy come.
+    auto& offer = CanvasObject(scene, registry, "ProgressOfferWatch", {0, 0})
+                      .AddComponentWith<ProgressOffer>(
+                          [&](ProgressOffer& o) { o.popup = popup.handle(); });
+    MenuText(scene, panel, "Text", texts::kOnlineProgressQuestion, {0, 70}, 500);
+    MenuButton(scene, panel, "TakeOnlineProgress", "button_green", texts::kTakeOnlineProgress,
+               {0, -95}, {440, 100}, Call(offer, &ProgressOffer::TakeOnlineProgress));
+    MenuButton(scene, panel, "KeepDeviceProgress", "button_red", texts::kKeepDeviceProgress,
+               {0, -215}, {440, 100}, Call(offer, &ProgressOffer::KeepDeviceProgress));
+}
+
+void AddAccountButtons(Scene& scene, GameObject& settingsPanel) {
+    NetworkManager& network = NetworkManager::Of(scene.world());
+    if (!network.connected()) {
+        return;
+    }
+    // Beside Close, which moves over to make room.
+    if (GameObject* close = settingsPanel.Find("Close")) {
+        close->transform().localPosition.x = -kAccountX;
+    }
+    const Vec2 at{kAccountX, kAccountY};
+    Button& signIn = MenuButton(scene, settingsPanel, "SignIn", "button_green", texts::kSignIn, at,
+                                kAccountButton,
+                                [] { NetworkManager::THIS().SignInAnonymously(); });
+    Button& signOut = MenuButton(scene, settingsPanel, "SignOut", "button_red", texts::kSignOut, at,
+                                 kAccountButton, [] { NetworkManager::THIS().SignOut(); });
+    // One of the two, as the account is signed in or not.
+    const Handle<GameObject> in = signIn.gameObject().handle();
+    const Handle<GameObject> out = signOut.gameObject().handle();
+    const auto show = [in, out] {
+        const bool signedIn = NetworkManager::THIS().IsLoggedIn();
+        if (GameObject* object = in.get()) {
+            object->SetActive(!signedIn);
+        }
+        if (GameObject* object = out.get()) {
+            object->SetActive(signedIn);
+        }
+    };
+    show();
+    auto& wiring = settingsPanel.AddComponent<EventWiring>();
+    wiring.Keep(NetworkManager::OnLoginEvent().Subscribe(show));
+    wiring.Keep(NetworkManager::OnLogoutEvent().Subscribe(show));
+}
+
+}  // namespace lantaro
