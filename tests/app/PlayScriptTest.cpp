@@ -168,6 +168,13 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"touch 3,4,D\n", 1, "touch: needs COL,ROW"},
         {"touch 40,40\n", 1, "touch 40,40: there is no square at 40,40"},
         {"kill\ndump\n", 2, "dump: the game has ended; only restart can follow"},
+        {"online\n", 1, "online: needs signin NAME PASSWORD, signup NAME PASSWORD"},
+        {"online signin ann\n", 1, "online: needs signin NAME PASSWORD"},
+        {"online befriend\n", 1, "online: needs signin NAME PASSWORD"},
+        {"online dance\n", 1, "online: needs signin NAME PASSWORD"},
+        {"online wait\n", 1, "online wait: needs a backend (--online URL)"},
+        // A password never shows in a message.
+        {"online signin ann pw123\n", 1, "online signin ann ***: needs a backend"},
         // The back key off the board quits the game, as it does in the window.
         {"back\nuntil Playing\n", 2, "until Playing: the game has ended"},
     };
@@ -183,6 +190,7 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
             "lantaro play: " + script.string() + ":" + std::to_string(c.line) + ": ";
         EXPECT_EQ(err[0].rfind(where, 0), 0u) << err[0];
         EXPECT_NE(err[0].find(c.says), std::string::npos) << err[0];
+        EXPECT_EQ(err[0].find("pw123"), std::string::npos) << err[0];
     }
     std::filesystem::remove(script);
 }
@@ -223,6 +231,10 @@ TEST(PlayScriptTest, BadOptionsAreUsageErrors) {
     EXPECT_EQ(RunLantaro({"play", "--script", kScripts + "level_round.txt"}).code, 2);
     EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--clock", "tomorrow"}).code, 2);
     EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--ads", "many"}).code, 2);
+    for (const char* address : {"ftp://127.0.0.1/parse", "127.0.0.1:1337", "http://h/p?x=1"}) {
+        EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--online", address}).code, 2)
+            << address;
+    }
     const CommandRun missing = Play({"--script", kScripts + "no_such_script.txt"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LiveDevice.h"
+#include "LoopbackServer.h"
+#include "app/CommandRun.h"
+#include "online/SessionToken.h"
+#include "support/TempFolder.h"
+
+namespace lantaro {
+namespace {
+
+using test::CommandRun;
+using test::Lines;
+using test::RunLantaro;
+using test::TempFolder;
+
+// Plays `script` headless against the backend at `url` on the save folder `save`.
+CommandRun PlayOnline(const std::string& script, const std::string& url,
+                      const std::filesystem::path& save) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("lantaro_online_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << script;
+    CommandRun run = RunLantaro({"play", "--headless", "--data", LANTARO_DATA, "--script",
+                                 file.string(), "--save", save.string(), "--online", url});
+    std::filesystem::remove(file);
+    return run;
+}
+
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    for (const std::string& line : Lines(out)) {
+        dumps.push_back(nlohmann::json::parse(line));
+    }
+    return dumps;
+}
+
+std::string SavedUserId(const std::filesystem::path& save) {
+    const CommandRun shown = RunLantaro({"save", "show", "--json", "--save", save.string()});
+    const std::string text = nlohmann::json::parse(shown.out).value("GameData", "");
+    const auto at = text.find("#UserID=");
+    return text.substr(at + 8, text.find('#', at + 1) - at - 8);
+}
+
+constexpr const char* kSignInAndPlay =
+    "wait 0.5\ntap-if AcceptTerms\nonline signin ann secret-pw\nonline wait\n"
+    "wait 1\ntap Play\nuntil Playing 60\ndump\n";
+
+TEST(OnlineScript, ABackendThatIsDownOrSilentLeavesTheGamePlayable) {
+    struct Case {
+        const char* name;
+        bool listening;
+    };
+    for (const Case c : {Case{"down", false}, Case{"silent", true}}) {
+        SCOPED_TRACE(c.name);
+        std::optional<LoopbackServer> server;
+        std::string url = "http://127.0.0.1:9/parse";  // nothing listens on the discard port
+        if (c.listening) {
+            server.emplace("");
+            url = server->url("/parse");
+        }
+        const TempFolder save;
+        const CommandRun run = PlayOnline(kSignInAndPlay, url, save.path());
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::vector<nlohmann::json> dumps = Dumps(run.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0]["state"], "Playing");
+        EXPECT_EQ(dumps[0]["online"]["signedIn"], false);
+        EXPECT_EQ(dumps[0]["online"]["reachable"], false);
+        // One line for the one failed call.
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find("Authentification error : the backend did not answer"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("secret-pw"), std::string::npos);
+    }
+}
+
+TEST(OnlineScript, AKeptSessionTheBackendCannotConfirmStillLetsTheMapLoadItsProgress) {
+    const TempFolder save;
+    std::ifstream fixture(std::string(LANTARO_FIXTURES) + "/saves/map_area1.json");
+    nlohmann::json entries = nlohmann::json::parse(fixture);
+    entries["secure"][session_token::kKey] = {{"text", "r:kept-session"}};
+    const std::filesystem::path file = save.path() / "with_session.json";
+    std::ofstream(file) << entries.dump();
+    ASSERT_EQ(RunLantaro({"save", "import", "--save", save.path().string(), file.string()}).code,
+              0);
+    const CommandRun run = PlayOnline("wait 0.5\ntap Play\nwait 2\nonline wait\ndump\n",
+                                      "http://127.0.0.1:9/parse", save.path());
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["online"]["signedIn"], false);
+    EXPECT_EQ(dumps[0]["map"]["avatar"], 8);
+    EXPECT_EQ(dumps[0]["map"]["status"][0], "starred");
+    EXPECT_EQ(dumps[0]["map"]["status"][7], "unlocked");
+    // Never shown, never exported.
+    EXPECT_EQ(run.out.find("kept-session"), std::string::npos);
+    EXPECT_EQ(RunLantaro({"save", "export", "--save", save.path().string()}).out.find("kept-session"),
+              std::string::npos);
+}
+
+TEST(OnlineScript, AFriendStandsOnTheMapAndSigningOutClearsTheUser) {
+    SKIP_WITHOUT_BACKEND();
+    const std::string url = *LiveBackend();
+    const std::string ann = FreshName("ann");
+    const std::string bob = FreshName("bob");
+    const TempFolder annSave;
+    const CommandRun first = PlayOnline(
+        "wait 0.5\ntap-if AcceptTerms\nonline signup " + ann + " pw-ann\nonline wait\ndump\n", url,
+        annSave.path());
+    ASSERT_EQ(first.code, 0) << first.err;
+    const std::string code = Dumps(first.out).at(0)["online"]["friendCode"];
+    EXPECT_FALSE(SavedUserId(annSave.path()).empty());
+
+    const TempFolder bobSave;
+    const CommandRun second = PlayOnline("wait 0.5\ntap-if AcceptTerms\nonline signup " + bob +
+                                             " pw-bob\nonline wait\nonline befriend " + code +
+                                             "\nonline wait\ntap Play\nwait 2\nonline wait\ndump\n"
+                                             "online signout\nonline wait\nwait 1\ndump\n",
+                                         url, bobSave.path());
+    ASSERT_EQ(second.code, 0) << second.err;
+    const std::vector<nlohmann::json> dumps = Dumps(second.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& online = dumps[0]["online"];
+    EXPECT_EQ(online["signedIn"], true);
+    ASSERT_EQ(online["friends"].size(), 1u);
+    EXPECT_EQ(online["friends"][0]["name"], ann);
+    EXPECT_EQ(online["friends"][0]["onMap"], true);
+    EXPECT_EQ(dumps[1]["online"]["signedIn"], false);
+    EXPECT_FALSE(dumps[1]["online"].contains("friends"));
+    EXPECT_TRUE(SavedUserId(bobSave.path()).empty());
+}
+
+}  // namespace
+}  // namespace lantaro
