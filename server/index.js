@@ -55,7 +55,7 @@ async function main() {
     },
     maxUploadSize: '1mb',
     analyticsAdapter: new EventLog(folder.eventsFile),
-    cloud: (Parse) => registerCloud(Parse, { database }),
+    cloud: (Parse) => registerCloud(Parse, { database, filesURL: `${serverURL}/files/${appId}/` }),
     allowClientClassCreation: false,
     enforcePrivateUsers: true,
     enableInsecureAuthAdapters: false,

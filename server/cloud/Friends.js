@@ -5,17 +5,18 @@ const { displayNameOf, codeAlphabet, codeLength } = require('./Users');
 const maxFriends = 1000;
 const codePattern = new RegExp(`^[${codeAlphabet}]{${codeLength}}$`);
 
-function publicFace(user) {
-  const picture = user.get('picture');
-  return {
-    objectId: user.id,
-    name: displayNameOf(user),
-    pictureSeed: user.get('pictureSeed'),
-    picture: picture ? picture.url() : null,
+function register(Parse, check, filesURL) {
+  // Files read through the master key carry no address; the server knows where it serves them.
+  const publicFace = (user) => {
+    const picture = user.get('picture');
+    return {
+      objectId: user.id,
+      name: displayNameOf(user),
+      pictureSeed: user.get('pictureSeed'),
+      picture: picture ? `${filesURL}${encodeURIComponent(picture.name())}` : null,
+    };
   };
-}
 
-function register(Parse, check) {
   const friendsOf = async (user) => {
     const links = await new Parse.Query('Friendship')
       .equalTo('owner', user)

@@ -57,8 +57,10 @@ function register(Parse, check) {
   // class permissions can ever widen it.
   Parse.Cloud.beforeFind('Progress', (request) => {
     if (request.master) return request.query;
-    request.query.equalTo('owner', check.signedIn(request));
-    return request.query;
+    const owner = check.signedIn(request).toPointer();
+    const json = request.query.toJSON();
+    json.where = { $and: [json.where || {}, { owner }] };
+    return Parse.Query.fromJSON('Progress', json);
   });
 
   Parse.Cloud.define('progress', async (request) => {
