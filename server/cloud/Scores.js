@@ -5,16 +5,20 @@ const { levelCount } = require('./Progress');
 const maxScore = 100000000;
 
 function register(Parse, check, database, friendsOf) {
-  // One statement, so two posts racing for the same level can never lower the best.
-  const raiseBest = (user, level, score, stars, name) =>
-    database.result(
-      `UPDATE "Score" SET "score" = $3, "stars" = GREATEST("stars", $4), "name" = $5,
-         "updatedAt" = now() WHERE "owner" = $1 AND "level" = $2 AND "score" < $3`,
+  // One statement, so two posts racing for the same level can never lower the best; it
+  // answers the best after the post, or nothing when the player has no record of the level.
+  const raiseBest = async (user, level, score, stars, name) => {
+    const row = await database.one(
+      `WITH raised AS (
+         UPDATE "Score" SET "score" = GREATEST("score", $3), "stars" = GREATEST("stars", $4),
+           "name" = $5, "updatedAt" = now()
+         WHERE "owner" = $1 AND "level" = $2 AND ("score" < $3 OR "stars" < $4)
+         RETURNING "score")
+       SELECT CASE WHEN known IS NULL THEN NULL
+         ELSE GREATEST(known, $3, (SELECT max("score") FROM raised)) END AS best
+       FROM (SELECT max("score") AS known FROM "Score" WHERE "owner" = $1 AND "level" = $2) AS k`,
       [user.id, level, score, stars, name]);
-  const bestOf = async (user, level) => {
-    const row = await database.oneOrNone(
-      'SELECT "score" FROM "Score" WHERE "owner" = $1 AND "level" = $2', [user.id, level]);
-    return row ? Number(row.score) : null;
+    return row.best === null ? null : Number(row.best);
   };
 
   Parse.Cloud.define('postScore', async (request) => {
@@ -23,19 +27,18 @@ function register(Parse, check, database, friendsOf) {
     const score = check.integer(request.params.score, 'score', 0, maxScore);
     const stars = check.integer(request.params.stars, 'stars', 0, 3);
     const name = displayNameOf(user);
-    if ((await raiseBest(user, level, score, stars, name)).rowCount === 0 &&
-        (await bestOf(user, level)) === null) {
-      const record = new Parse.Object('Score', { owner: user, level, score, stars, name });
-      record.setACL(new Parse.ACL(user));
-      try {
-        await record.save(null, { useMasterKey: true });
-      } catch (error) {
-        // Another post made the record first: the update decides between the two.
-        if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error;
-        await raiseBest(user, level, score, stars, name);
-      }
+    const best = await raiseBest(user, level, score, stars, name);
+    if (best !== null) return { best };
+    const record = new Parse.Object('Score', { owner: user, level, score, stars, name });
+    record.setACL(new Parse.ACL(user));
+    try {
+      await record.save(null, { useMasterKey: true });
+      return { best: score };
+    } catch (error) {
+      // Another post made the record first: the update decides between the two.
+      if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error;
+      return { best: await raiseBest(user, level, score, stars, name) };
     }
-    return { best: await bestOf(user, level) };
   });
 
   Parse.Cloud.define('leaderboard', async (request) => {

@@ -15,12 +15,13 @@ describe('scores and leaderboards', () => {
       [{ level: 7, score: 800, stars: 2 }, 800],
       [{ level: 8, score: 100, stars: 1 }, 100],
       [{ level: 7, score: 800, stars: 3 }, 800],
+      [{ level: 7, score: 10, stars: 0 }, 800],
     ];
     for (const [post, best] of posts) {
       assert.deepEqual(await player.call('postScore', post), { best }, JSON.stringify(post));
     }
     const [row] = await player.call('leaderboard', { level: 7 });
-    assert.deepEqual(row, { name: player.user.username, score: 800, stars: 2, me: true });
+    assert.deepEqual(row, { name: player.user.username, score: 800, stars: 3, me: true });
   });
 
   it('keeps the best when posts for one level race each other', async () => {
