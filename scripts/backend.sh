@@ -114,7 +114,7 @@ write_secret() {
 
 answers() {
     node -e 'fetch(process.argv[1]).then((r) => process.exit(r.ok ? 0 : 1), () => process.exit(1));' \
-        "$1/health"
+        "$1/health" 2>/dev/null
 }
 
 postgres_running() { [[ -d $cluster ]] && as_service "$(postgres_bin)/pg_ctl" -D "$cluster" status >/dev/null 2>&1; }

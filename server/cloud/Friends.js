@@ -59,7 +59,6 @@ function register(Parse, check, filesURL) {
     return friends.map((friend) => ({ ...publicFace(friend), openLevel: openLevels.get(friend.id) ?? 1 }));
   });
 
-  return { friendsOf };
 }
 
-module.exports = { register };
+module.exports = { register, maxFriends };

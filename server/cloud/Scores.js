@@ -1,10 +1,11 @@
 // Best scores per player and level, and the leaderboard of a player and their friends.
 const { displayNameOf } = require('./Users');
 const { levelCount } = require('./Progress');
+const { maxFriends } = require('./Friends');
 
 const maxScore = 100000000;
 
-function register(Parse, check, database, friendsOf) {
+function register(Parse, check, database) {
   // One statement, so two posts racing for the same level can never lower the best; it
   // answers the best after the post, or nothing when the player has no record of the level.
   const raiseBest = async (user, level, score, stars, name) => {
@@ -41,22 +42,17 @@ function register(Parse, check, database, friendsOf) {
     }
   });
 
+  // One query for the player and their friends: the board is read on every won level.
   Parse.Cloud.define('leaderboard', async (request) => {
     const user = check.signedIn(request);
     const level = check.integer(request.params.level, 'level', 1, levelCount);
-    const players = [user, ...(await friendsOf(user))];
-    const rows = await new Parse.Query('Score')
-      .containedIn('owner', players)
-      .equalTo('level', level)
-      .descending('score')
-      .limit(players.length)
-      .find({ useMasterKey: true });
-    return rows.map((row) => ({
-      name: row.get('name'),
-      score: row.get('score'),
-      stars: row.get('stars'),
-      me: row.get('owner').id === user.id,
-    }));
+    const rows = await database.any(
+      `SELECT "name", "score", "stars", "owner" = $1 AS me FROM "Score"
+       WHERE "level" = $2 AND ("owner" = $1 OR "owner" IN
+         (SELECT "friend" FROM "Friendship" WHERE "owner" = $1 LIMIT $3))
+       ORDER BY "score" DESC, "updatedAt"`,
+      [user.id, level, maxFriends]);
+    return rows.map((row) => ({ ...row, score: Number(row.score), stars: Number(row.stars) }));
   });
 }
 

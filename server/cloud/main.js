@@ -11,8 +11,8 @@ function registerCloud(Parse, { database, filesURL }) {
   const check = new Checks(Parse);
   Users.register(Parse, check, database);
   Progress.register(Parse, check);
-  const { friendsOf } = Friends.register(Parse, check, filesURL);
-  Scores.register(Parse, check, database, friendsOf);
+  Friends.register(Parse, check, filesURL);
+  Scores.register(Parse, check, database);
   Feed.register(Parse, check);
 }
 

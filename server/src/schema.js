@@ -30,7 +30,6 @@ const definitions = [
       displayName: { type: 'String' },
       picture: { type: 'File' },
     },
-    indexes: { friendCode: { friendCode: 1 } },
     // Every user's ACL is private as well, so a client only ever reads itself.
     classLevelPermissions: permissions({
       get: { '*': true },
@@ -67,7 +66,6 @@ const definitions = [
       stars: { type: 'Number', required: true },
       name: { type: 'String' },
     },
-    indexes: { levelScore: { level: 1, score: -1 } },
     classLevelPermissions: permissions(),
   },
   {
