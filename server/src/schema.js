@@ -90,6 +90,9 @@ const definitions = [
     fields: { owner, post: { type: 'Pointer', targetClass: 'FeedPost', required: true } },
     classLevelPermissions: permissions(),
   },
+  // Roles and push installations are not used: clients may not make any.
+  { className: '_Role', classLevelPermissions: permissions() },
+  { className: '_Installation', classLevelPermissions: permissions() },
 ];
 
 // Pointer columns hold the target's objectId, so these are plain unique indexes.

@@ -39,7 +39,7 @@ describe('what clients may not do', () => {
     assert.equal(await refusal(friend.request('GET', `/classes/FeedPost/${postId}`)), 101);
   });
 
-  it('refuses the schema and the other master-key routes to a player', async () => {
+  it('refuses the schema, roles, installations and the master-key routes to a player', async () => {
     const [me] = await players(1);
     const routes = [
       ['GET', '/schemas'],
@@ -47,6 +47,8 @@ describe('what clients may not do', () => {
       ['PUT', '/schemas/Progress', { fields: { lives: { type: 'Number' } } }],
       ['GET', '/serverInfo'],
       ['POST', '/push', { where: {}, data: { alert: 'x' } }],
+      ['POST', '/roles', { name: 'Admins', ACL: { '*': { read: true } } }],
+      ['POST', '/installations', { deviceType: 'android', installationId: 'a1b2c3d4' }],
     ];
     for (const [method, route, body] of routes) {
       const { status, text } = await me.raw(method, route, body);
