@@ -1,9 +1,7 @@
 // Best scores per player and level, and the leaderboard of a player and their friends.
 const { displayNameOf } = require('./Users');
-const { levelCount } = require('./Progress');
-const { maxFriends } = require('./Friends');
-
-const maxScore = 100000000;
+const { levelCount, maxScore, maxStars, maxFriends } = require('./ranges');
+const { createOwned } = require('./createOwned');
 
 function register(Parse, check, database) {
   // One statement, so two posts racing for the same level can never lower the best; it
@@ -26,20 +24,13 @@ function register(Parse, check, database) {
     const user = check.signedIn(request);
     const level = check.integer(request.params.level, 'level', 1, levelCount);
     const score = check.integer(request.params.score, 'score', 0, maxScore);
-    const stars = check.integer(request.params.stars, 'stars', 0, 3);
+    const stars = check.integer(request.params.stars, 'stars', 0, maxStars);
     const name = displayNameOf(user);
     const best = await raiseBest(user, level, score, stars, name);
     if (best !== null) return { best };
-    const record = new Parse.Object('Score', { owner: user, level, score, stars, name });
-    record.setACL(new Parse.ACL(user));
-    try {
-      await record.save(null, { useMasterKey: true });
-      return { best: score };
-    } catch (error) {
-      // Another post made the record first: the update decides between the two.
-      if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error;
-      return { best: await raiseBest(user, level, score, stars, name) };
-    }
+    if (await createOwned(Parse, 'Score', user, { level, score, stars, name })) return { best: score };
+    // Another post made the record first: the update decides between the two.
+    return { best: await raiseBest(user, level, score, stars, name) };
   });
 
   // One query for the player and their friends: the board is read on every won level.
