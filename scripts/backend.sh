@@ -39,7 +39,16 @@ while (($#)); do
     *) usage ;;
     esac
 done
-mkdir -p "$data"
+if [[ $action == start ]]; then
+    mkdir -p "$data"
+elif [[ ! -d $data ]]; then
+    # Nothing was ever started there; status and stop make no folder.
+    [[ $action == stop ]] || {
+        echo "backend: not running (no data folder $data)" >&2
+        exit 3
+    }
+    exit 0
+fi
 data=$(cd "$data" && pwd)
 cluster=$data/postgres
 socket=$data/socket
