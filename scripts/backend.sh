@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts, stops or checks Lantaro's online backend: a PostgreSQL cluster and Parse Server, both
 # on 127.0.0.1 only, both run as an unprivileged user, with their data in one folder.
-#   scripts/backend.sh start|stop|status [--port P] [--data DIR]
+#   scripts/backend.sh start|stop|status [--port P] [--data DIR] [--workers N]
 # start prints the server's URL (one line on stdout) once it answers; everything else goes to
 # stderr. The master key and the database password are made per data folder, kept in files
 # only their owner can read, and never printed.
@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 usage() {
-    echo "usage: scripts/backend.sh start|stop|status [--port P] [--data DIR]" >&2
+    echo "usage: scripts/backend.sh start|stop|status [--port P] [--data DIR] [--workers N]" >&2
     exit 2
 }
 
@@ -17,12 +17,18 @@ action=${1:-}
 [[ $action == start || $action == stop || $action == status ]] || usage
 shift
 port=1337
+workers=1
 data=$root/build/backend
 while (($#)); do
     case $1 in
     --port)
         [[ ${2:-} =~ ^[0-9]{1,5}$ ]] && ((10#$2 >= 1 && 10#$2 <= 65535)) || usage
         port=$((10#$2))
+        shift 2
+        ;;
+    --workers)
+        [[ ${2:-} =~ ^([1-9]|1[0-6])$ ]] || usage
+        workers=$2
         shift 2
         ;;
     --data)
@@ -33,7 +39,16 @@ while (($#)); do
     *) usage ;;
     esac
 done
-mkdir -p "$data"
+if [[ $action == start ]]; then
+    mkdir -p "$data"
+elif [[ ! -d $data ]]; then
+    # Nothing was ever started there; status and stop make no folder.
+    [[ $action == stop ]] || {
+        echo "backend: not running (no data folder $data)" >&2
+        exit 3
+    }
+    exit 0
+fi
 data=$(cd "$data" && pwd)
 cluster=$data/postgres
 socket=$data/socket
@@ -108,7 +123,7 @@ write_secret() {
 
 answers() {
     node -e 'fetch(process.argv[1]).then((r) => process.exit(r.ok ? 0 : 1), () => process.exit(1));' \
-        "$1/health"
+        "$1/health" 2>/dev/null
 }
 
 postgres_running() { [[ -d $cluster ]] && as_service "$(postgres_bin)/pg_ctl" -D "$cluster" status >/dev/null 2>&1; }
@@ -175,6 +190,7 @@ start_parse() {
     # setsid: the server outlives the shell that started it, as a service should. It writes
     # its own pid file once it serves.
     as_service setsid node "$root/server/index.js" --data "$service" --port "$port" \
+        --workers "$workers" \
         >>"$service/parse.log" 2>&1 </dev/null &
     local launcher=$!
     echo "$url" >"$data/parse.url"

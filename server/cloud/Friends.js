@@ -1,21 +1,23 @@
 // Friends by friend code: befriending goes both ways, and what a friend sees of another is
 // the public part only (name, picture, open level).
 const { displayNameOf, codeAlphabet, codeLength } = require('./Users');
+const { createOwned } = require('./createOwned');
+const { maxFriends } = require('./ranges');
 
-const maxFriends = 1000;
 const codePattern = new RegExp(`^[${codeAlphabet}]{${codeLength}}$`);
 
-function publicFace(user) {
-  const picture = user.get('picture');
-  return {
-    objectId: user.id,
-    name: displayNameOf(user),
-    pictureSeed: user.get('pictureSeed'),
-    picture: picture ? picture.url() : null,
+function register(Parse, check, filesURL) {
+  // Files read through the master key carry no address; the server knows where it serves them.
+  const publicFace = (user) => {
+    const picture = user.get('picture');
+    return {
+      objectId: user.id,
+      name: displayNameOf(user),
+      pictureSeed: user.get('pictureSeed'),
+      picture: picture ? `${filesURL}${encodeURIComponent(picture.name())}` : null,
+    };
   };
-}
 
-function register(Parse, check) {
   const friendsOf = async (user) => {
     const links = await new Parse.Query('Friendship')
       .equalTo('owner', user)
@@ -25,24 +27,15 @@ function register(Parse, check) {
     return links.map((link) => link.get('friend')).filter(Boolean);
   };
 
-  const link = async (owner, friend) => {
-    const friendship = new Parse.Object('Friendship', { owner, friend });
-    friendship.setACL(new Parse.ACL(owner));
-    try {
-      await friendship.save(null, { useMasterKey: true });
-    } catch (error) {
-      if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error; // friends already
-    }
-  };
-
   Parse.Cloud.define('befriend', async (request) => {
     const user = check.signedIn(request);
     const code = check.pattern(String(request.params.code ?? '').toUpperCase(), 'code', codePattern);
     const friend = await new Parse.Query(Parse.User).equalTo('friendCode', code).first({ useMasterKey: true });
     if (!friend) throw check.refusal('no player has this friend code');
     if (friend.id === user.id) throw check.refusal('this is your own friend code');
-    await link(user, friend);
-    await link(friend, user);
+    // A link there already is a friendship made before: nothing to do.
+    await createOwned(Parse, 'Friendship', user, { friend });
+    await createOwned(Parse, 'Friendship', friend, { friend: user });
     return publicFace(friend);
   });
 
@@ -57,8 +50,6 @@ function register(Parse, check) {
     const openLevels = new Map(progress.map((p) => [p.get('owner').id, p.get('openLevel')]));
     return friends.map((friend) => ({ ...publicFace(friend), openLevel: openLevels.get(friend.id) ?? 1 }));
   });
-
-  return { friendsOf };
 }
 
 module.exports = { register };

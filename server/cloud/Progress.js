@@ -1,22 +1,21 @@
 // The copy of a player's progress: one record per player, readable and writable by that
 // player only, every field checked against the game's ranges.
-const levelCount = 100;
-const boostKinds = 8;
+const { levelCount, maxStars, maxScore, maxGems, boostKinds, maxBoostCount } = require('./ranges');
 
 const fields = {
   openLevel: { initial: () => 1, check: (c, v) => c.integer(v, 'openLevel', 1, levelCount) },
   stars: {
     initial: () => new Array(levelCount).fill(0),
-    check: (c, v) => c.integers(v, 'stars', levelCount, 0, 3),
+    check: (c, v) => c.integers(v, 'stars', levelCount, 0, maxStars),
   },
   scores: {
     initial: () => new Array(levelCount).fill(0),
-    check: (c, v) => c.integers(v, 'scores', levelCount, 0, 100000000),
+    check: (c, v) => c.integers(v, 'scores', levelCount, 0, maxScore),
   },
-  gems: { initial: () => 0, check: (c, v) => c.integer(v, 'gems', 0, 1000000) },
+  gems: { initial: () => 0, check: (c, v) => c.integer(v, 'gems', 0, maxGems) },
   boosts: {
     initial: () => new Array(boostKinds).fill(0),
-    check: (c, v) => c.integers(v, 'boosts', boostKinds, 0, 9999),
+    check: (c, v) => c.integers(v, 'boosts', boostKinds, 0, maxBoostCount),
   },
   savedAt: {
     initial: () => '',
@@ -57,8 +56,10 @@ function register(Parse, check) {
   // class permissions can ever widen it.
   Parse.Cloud.beforeFind('Progress', (request) => {
     if (request.master) return request.query;
-    request.query.equalTo('owner', check.signedIn(request));
-    return request.query;
+    const owner = check.signedIn(request).toPointer();
+    const json = request.query.toJSON();
+    json.where = { $and: [json.where || {}, { owner }] };
+    return Parse.Query.fromJSON('Progress', json);
   });
 
   Parse.Cloud.define('progress', async (request) => {
@@ -69,4 +70,4 @@ function register(Parse, check) {
   return { ownProgress };
 }
 
-module.exports = { register, levelCount };
+module.exports = { register };

@@ -7,12 +7,12 @@ const Friends = require('./Friends');
 const Scores = require('./Scores');
 const Feed = require('./Feed');
 
-function registerCloud(Parse, { database }) {
+function registerCloud(Parse, { database, filesURL }) {
   const check = new Checks(Parse);
   Users.register(Parse, check, database);
   Progress.register(Parse, check);
-  const { friendsOf } = Friends.register(Parse, check);
-  Scores.register(Parse, check, database, friendsOf);
+  Friends.register(Parse, check, filesURL);
+  Scores.register(Parse, check, database);
   Feed.register(Parse, check);
 }
 

@@ -30,7 +30,6 @@ const definitions = [
       displayName: { type: 'String' },
       picture: { type: 'File' },
     },
-    indexes: { friendCode: { friendCode: 1 } },
     // Every user's ACL is private as well, so a client only ever reads itself.
     classLevelPermissions: permissions({
       get: { '*': true },
@@ -67,7 +66,6 @@ const definitions = [
       stars: { type: 'Number', required: true },
       name: { type: 'String' },
     },
-    indexes: { levelScore: { level: 1, score: -1 } },
     classLevelPermissions: permissions(),
   },
   {
@@ -92,6 +90,9 @@ const definitions = [
     fields: { owner, post: { type: 'Pointer', targetClass: 'FeedPost', required: true } },
     classLevelPermissions: permissions(),
   },
+  // Roles and push installations are not used: clients may not make any.
+  { className: '_Role', classLevelPermissions: permissions() },
+  { className: '_Installation', classLevelPermissions: permissions() },
 ];
 
 // Pointer columns hold the target's objectId, so these are plain unique indexes.
