@@ -1,4 +1,5 @@
 #include "NetworkFixture.h"
+#include "level/LevelManager.h"
 #include "online/ProgressCopy.h"
 
 namespace lantaro {
@@ -93,6 +94,20 @@ TEST_F(Mirrors, AScoreIsPostedOnlyAboveTheBestTheBackendKnows) {
     }
     AnswerCall("POST /functions/postScore", 200, {{"result", {{"best", 2000}}}});
     EXPECT_EQ(NetworkManager::dataManager().knownScore(1), 2000);
+}
+
+TEST_F(Mirrors, AWonLevelSendsItsStarsAndTheLevelOpenedNext) {
+    SignInAs("u1");
+    AnswerCall("POST /functions/progress", 200, {{"result", nullptr}});
+    AnswerCall("POST /classes/Progress", 201, {{"objectId", "prog9"}});
+    saved().SetOpenLevel(4);
+    saved().SetStarCount(4, 3);
+    saved().SetHighestLevelUnlocked(5);
+    LevelManager::OnWin().Raise();
+    EXPECT_EQ(LastCall(), "PUT /classes/Progress/prog9");
+    const nlohmann::json sent = line->Body(line->sent.size() - 1);
+    EXPECT_EQ(sent["stars"][3], 3);
+    EXPECT_EQ(sent["openLevel"], 5);
 }
 
 TEST_F(Mirrors, AScoreTheBackendRefusedCanBePostedAgain) {
