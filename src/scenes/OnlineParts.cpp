@@ -26,7 +26,8 @@ namespace {
 constexpr int kFriendOrder = -15;
 constexpr int kRows = 5;
 constexpr float kRowHeight = 52;
-constexpr Vec2 kBoardSize{560, 440};
+constexpr Vec2 kBoardSize{560, 480};
+constexpr float kNameWidth = 260;
 constexpr Vec2 kSmallButton{220, 80};
 constexpr const char* kLikePage = "https://lantaro.example/feed";
 constexpr float kAccountX = 135;
@@ -48,7 +49,7 @@ TextLabel& RowText(Scene& scene, GameObject& row, const char* name, float x, Tex
 }
 
 void BuildLeadboard(Scene& scene, GameObject& complete) {
-    GameObject& holder = CanvasObject(scene, complete, "Leadboard", {0, -340});
+    GameObject& holder = CanvasObject(scene, complete, "Leadboard", {0, -330});
     GameObject& board = CanvasObject(scene, holder, "Board", {0, 0}, false);
     AddPicture(board, "popup_panel", kBoardSize, menu::kPanelOrder);
     AddText(CanvasObject(scene, board, "Title", {0, kBoardSize.y / 2 - 50}), texts::kFriends, 44,
@@ -60,21 +61,23 @@ void BuildLeadboard(Scene& scene, GameObject& complete) {
     });
     for (int i = 0; i < kRows; ++i) {
         GameObject& row =
-            CanvasObject(scene, board, "Row" + std::to_string(i + 1), {0, 110 - i * kRowHeight});
+            CanvasObject(scene, board, "Row" + std::to_string(i + 1), {0, 80 - i * kRowHeight});
         OnlineLeadboard::Row entry;
         entry.object = row.handle();
         TextLabel& place = RowText(scene, row, "Place", -230, TextAlignment::Left);
-        TextLabel& name = RowText(scene, row, "Name", -180, TextAlignment::Left);
+        // A wrapped box is centred on its object: its left edge at -180.
+        TextLabel& name =
+            RowText(scene, row, "Name", -180 + kNameWidth / 2, TextAlignment::Left);
         TextLabel& score = RowText(scene, row, "Score", 230, TextAlignment::Right);
-        name.wrapWidth = 260;
+        name.wrapWidth = kNameWidth;
         entry.place = place.HandleOf(&place);
         entry.name = name.HandleOf(&name);
         entry.score = score.HandleOf(&score);
         leadboard.rows.push_back(entry);
     }
-    MenuButton(scene, board, "Share", "button_green", texts::kShare, {-130, -160}, kSmallButton,
+    MenuButton(scene, board, "Share", "button_green", texts::kShare, {-130, -185}, kSmallButton,
                Call(leadboard, &OnlineLeadboard::Share));
-    MenuButton(scene, board, "Like", "button_green", texts::kLike, {130, -160}, kSmallButton,
+    MenuButton(scene, board, "Like", "button_green", texts::kLike, {130, -185}, kSmallButton,
                Call(leadboard, &OnlineLeadboard::Like));
 }
 
