@@ -35,7 +35,7 @@ struct OnlineVerb {
     std::size_t words;  // after the verb
 };
 constexpr std::array kOnlineVerbs{
-    OnlineVerb{"signin", 2}, OnlineVerb{"signup", 2}, OnlineVerb{"anonymous", 0},
+    OnlineVerb{"signin", 2},  OnlineVerb{"signup", 2},   OnlineVerb{"anonymous", 0},
     OnlineVerb{"signout", 0}, OnlineVerb{"befriend", 1}, OnlineVerb{"wait", 0},
 };
 constexpr std::string_view kOnlineUsage =
@@ -183,8 +183,8 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             return std::nullopt;
         }
         case Kind::Online: {
-            const auto known = std::find_if(
-                kOnlineVerbs.begin(), kOnlineVerbs.end(), [&](const OnlineVerb& v) {
+            const auto known =
+                std::find_if(kOnlineVerbs.begin(), kOnlineVerbs.end(), [&](const OnlineVerb& v) {
                     return !args.empty() && v.word == args[0] && args.size() == v.words + 1;
                 });
             if (known == kOnlineVerbs.end()) {

@@ -14,9 +14,7 @@ BackendClient::BackendClient(std::unique_ptr<HttpTransport> transport, std::stri
 }
 
 bool BackendClient::IsUsableAddress(std::string_view url) {
-    const std::size_t scheme = url.starts_with("http://")    ? 7
-                               : url.starts_with("https://") ? 8
-                                                             : 0;
+    const std::size_t scheme = url.starts_with("http://") ? 7 : url.starts_with("https://") ? 8 : 0;
     if (scheme == 0 || url.size() == scheme) {
         return false;
     }
@@ -26,8 +24,8 @@ bool BackendClient::IsUsableAddress(std::string_view url) {
     });
 }
 
-void BackendClient::Call(std::string_view method, std::string_view path,
-                         const nlohmann::json& body, Callback done) {
+void BackendClient::Call(std::string_view method, std::string_view path, const nlohmann::json& body,
+                         Callback done) {
     HttpRequest request;
     request.method = method;
     request.url = baseUrl_ + std::string(path);

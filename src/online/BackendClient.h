@@ -51,7 +51,9 @@ class BackendClient {
     void Drain();
     std::size_t pending() const { return waiting_.size(); }
     // Blocks until a reply has come or `timeout` passed (for a script waiting on the network).
-    bool WaitForReply(std::chrono::milliseconds timeout) { return transport_->WaitForFinished(timeout); }
+    bool WaitForReply(std::chrono::milliseconds timeout) {
+        return transport_->WaitForFinished(timeout);
+    }
 
   private:
     std::unique_ptr<HttpTransport> transport_;

@@ -41,7 +41,7 @@ class CurlTransport final : public HttpTransport {
     Ticket nextTicket_ = 0;
     bool stopping_ = false;
     std::atomic<bool> abort_{false};  // read by the transfer in progress
-    std::thread worker_;  // last: started once everything above exists
+    std::thread worker_;              // last: started once everything above exists
 };
 
 }  // namespace lantaro

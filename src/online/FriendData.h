@@ -12,8 +12,8 @@ class GameObject;
 struct FriendData {
     std::string userID;
     std::string name;
-    int pictureSeed = 0;      // the generated picture drawn for them
-    int level = 1;            // their highest open level
+    int pictureSeed = 0;        // the generated picture drawn for them
+    int level = 1;              // their highest open level
     Handle<GameObject> avatar;  // their picture on the map, once made
 };
 

@@ -25,14 +25,15 @@ void FriendsOnMap::PlaceFriends() {
     // Pictures of friends no longer listed (signed out, another account) go.
     for (Handle<GameObject>& made : made_) {
         GameObject* object = made.get();
-        const bool listed = object && std::any_of(friends.begin(), friends.end(), [&](const FriendData& f) {
-                                return f.avatar.get() == object;
-                            });
+        const bool listed =
+            object && std::any_of(friends.begin(), friends.end(),
+                                  [&](const FriendData& f) { return f.avatar.get() == object; });
         if (object && !listed) {
             gameObject().scene().Destroy(*object);
         }
     }
-    std::erase_if(made_, [](const Handle<GameObject>& h) { return !h.get() || h.get()->pendingDestroy(); });
+    std::erase_if(
+        made_, [](const Handle<GameObject>& h) { return !h.get() || h.get()->pendingDestroy(); });
 
     const Template* picture = world().templates().Find(kTemplate);
     const LevelsMap* map = LevelsMap::_instance();

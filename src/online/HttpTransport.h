@@ -16,7 +16,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    long status = 0;    // 0: no answer came (refused, timed out); `error` says why
+    long status = 0;  // 0: no answer came (refused, timed out); `error` says why
     std::string body;
     std::string error;
 };

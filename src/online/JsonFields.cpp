@@ -27,8 +27,7 @@ std::optional<long long> IntegerField(const nlohmann::json& object, std::string_
     return field->get<long long>();
 }
 
-std::optional<int> IntField(const nlohmann::json& object, std::string_view key, int low,
-                            int high) {
+std::optional<int> IntField(const nlohmann::json& object, std::string_view key, int low, int high) {
     const auto value = IntegerField(object, key);
     if (!value || *value < low || *value > high) {
         return std::nullopt;

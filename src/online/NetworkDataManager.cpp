@@ -149,11 +149,10 @@ void NetworkDataManager::Push() {
     };
     const auto failed = [this](const BackendReply&) { pushing_ = false; };
     dirty_ = false;
-    pushing_ = objectId_.empty()
-                   ? network_.Request("POST", "/classes/Progress", fields, "Progress copy", done,
-                                      failed)
-                   : network_.Request("PUT", "/classes/Progress/" + objectId_, fields,
-                                      "Progress copy", done, failed);
+    pushing_ = objectId_.empty() ? network_.Request("POST", "/classes/Progress", fields,
+                                                    "Progress copy", done, failed)
+                                 : network_.Request("PUT", "/classes/Progress/" + objectId_, fields,
+                                                    "Progress copy", done, failed);
     if (!pushing_) {
         dirty_ = true;  // kept for when the backend can be reached again
     }

@@ -84,9 +84,10 @@ void NetworkFriendsManager::GetLeadboardOnLevel(int level) {
         }
         std::vector<LeadboardPlayerData> rows;
         for (const nlohmann::json& record : list.is_array() ? list : nlohmann::json::array()) {
-            const bool* me = record.is_object() && record.contains("me") && record["me"].is_boolean()
-                                 ? record["me"].get_ptr<const bool*>()
-                                 : nullptr;
+            const bool* me =
+                record.is_object() && record.contains("me") && record["me"].is_boolean()
+                    ? record["me"].get_ptr<const bool*>()
+                    : nullptr;
             LeadboardPlayerData row;
             row.Name = ShownName(record);
             row.score = IntField(record, "score", 0, 100'000'000).value_or(0);
@@ -103,12 +104,12 @@ void NetworkFriendsManager::Share(int level, int stars, int score) {
     if (!network_.IsLoggedIn()) {
         return;
     }
-    network_.Function("share",
-                      {{"level", level}, {"stars", stars}, {"score", score}, {"text", ShareText(score)}},
-                      [this](const nlohmann::json& posted) {
-                          lastPostId_ = TextField(posted, "postId");
-                          World::Current().log().Info("Online: shared to the feed");
-                      });
+    network_.Function(
+        "share", {{"level", level}, {"stars", stars}, {"score", score}, {"text", ShareText(score)}},
+        [this](const nlohmann::json& posted) {
+            lastPostId_ = TextField(posted, "postId");
+            World::Current().log().Info("Online: shared to the feed");
+        });
 }
 
 void NetworkFriendsManager::Forget() {

@@ -65,16 +65,17 @@ void NetworkManager::StartUpCheck() {
         return;  // nobody signed in: the map does its full load on its own
     }
     client_->SetSessionToken(token);
-    Request("GET", "/users/me", nullptr, "Authentification",
-            [this, token](const nlohmann::json& user) { SignedIn(user, token); },
-            [this](const BackendReply& reply) {
-                if (reply.reached) {
-                    // The session was refused (ended or revoked): it will never work again.
-                    client_->SetSessionToken({});
-                    session_token::Forget(World::Current().secureStore());
-                    GamePlayerPrefsData::Instance().Save();
-                }
-            });
+    Request(
+        "GET", "/users/me", nullptr, "Authentification",
+        [this, token](const nlohmann::json& user) { SignedIn(user, token); },
+        [this](const BackendReply& reply) {
+            if (reply.reached) {
+                // The session was refused (ended or revoked): it will never work again.
+                client_->SetSessionToken({});
+                session_token::Forget(World::Current().secureStore());
+                GamePlayerPrefsData::Instance().Save();
+            }
+        });
 }
 
 void NetworkManager::SignIn(const std::string& name, const std::string& password) {
@@ -84,10 +85,9 @@ void NetworkManager::SignIn(const std::string& name, const std::string& password
     }
     reachable_ = true;
     client_->SetSessionToken({});
-    Request("POST", "/login", Credentials(name, password), "Authentification",
-            [this](const nlohmann::json& user) {
-                SignedIn(user, TextField(user, "sessionToken"));
-            });
+    Request(
+        "POST", "/login", Credentials(name, password), "Authentification",
+        [this](const nlohmann::json& user) { SignedIn(user, TextField(user, "sessionToken")); });
 }
 
 void NetworkManager::SignUp(const std::string& name, const std::string& password) {
@@ -114,8 +114,7 @@ void NetworkManager::SignInAnonymously() {
     }
     reachable_ = true;
     client_->SetSessionToken({});
-    const nlohmann::json body = {
-        {"authData", {{"anonymous", {{"id", NewAnonymousId()}}}}}};
+    const nlohmann::json body = {{"authData", {{"anonymous", {{"id", NewAnonymousId()}}}}}};
     Request("POST", "/users", body, "Anonymous sign-in", [this](const nlohmann::json& created) {
         const std::string token = TextField(created, "sessionToken");
         client_->SetSessionToken(token);
@@ -135,10 +134,11 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
         return;
     }
     client_->SetSessionToken(token);
-    account_ = Account{.userId = userId,
-                       .name = TextField(user, "displayName", TextField(user, "username")),
-                       .friendCode = TextField(user, "friendCode"),
-                       .pictureSeed = static_cast<int>(IntegerField(user, "pictureSeed").value_or(0))};
+    account_ =
+        Account{.userId = userId,
+                .name = TextField(user, "displayName", TextField(user, "username")),
+                .friendCode = TextField(user, "friendCode"),
+                .pictureSeed = static_cast<int>(IntegerField(user, "pictureSeed").value_or(0))};
     GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
     const bool switching = saved.UserID != userId;
     ProgressSlots(world.secureStore()).SwitchTo(saved, userId);

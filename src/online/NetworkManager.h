@@ -53,8 +53,8 @@ class NetworkManager {
     std::string titleId = BackendClient::kApplicationId;
 
     // Turns the online layer on, speaking to the backend at `baseUrl` through `transport`,
-    // and has the start-up sign-in check begin once the saved game has loaded. Also follows the level's results for the mirrors
-    // and the usage statistics.
+    // and has the start-up sign-in check begin once the saved game has loaded. Also follows the
+    // level's results for the mirrors and the usage statistics.
     void Connect(std::unique_ptr<HttpTransport> transport, std::string baseUrl);
     bool connected() const { return client_ != nullptr; }
 

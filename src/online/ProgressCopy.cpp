@@ -98,8 +98,7 @@ std::optional<ProgressCopy> ReadBackendProgress(const nlohmann::json& record) {
     const auto open = IntField(record, "openLevel", 1, ProgressCopy::kLevels);
     const auto gems = IntField(record, "gems", 0, ProgressCopy::kMaxGems);
     if (!open || !gems || !ReadList(record, "stars", ProgressCopy::kLevels, 3, copy.stars) ||
-        !ReadList(record, "scores", ProgressCopy::kLevels, ProgressCopy::kMaxScore,
-                  copy.scores) ||
+        !ReadList(record, "scores", ProgressCopy::kLevels, ProgressCopy::kMaxScore, copy.scores) ||
         !ReadList(record, "boosts", kBoostTypeCount, ProgressCopy::kMaxBoosts, copy.boosts)) {
         return std::nullopt;
     }

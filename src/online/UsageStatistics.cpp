@@ -43,13 +43,11 @@ void UsageStatistics::Send(const std::string& name, int level) {
 
 void UsageStatistics::Keep(const std::string& name, int level) {
     const std::string line =
-        nlohmann::json{{"event", name},
-                       {name, level},
-                       {"at", FormatDeviceTime(world().deviceClock().Now())}}
+        nlohmann::json{
+            {"event", name}, {name, level}, {"at", FormatDeviceTime(world().deviceClock().Now())}}
             .dump();
     if (folder && !AppendOwnerOnlyLine(*folder / kFileName, line)) {
-        world().log().Error("Statistics could not be written to " +
-                            (*folder / kFileName).string());
+        world().log().Error("Statistics could not be written to " + (*folder / kFileName).string());
     }
     kept_.push_back(line);
 }

@@ -66,8 +66,7 @@ void BuildLeadboard(Scene& scene, GameObject& complete) {
         entry.object = row.handle();
         TextLabel& place = RowText(scene, row, "Place", -230, TextAlignment::Left);
         // A wrapped box is centred on its object: its left edge at -180.
-        TextLabel& name =
-            RowText(scene, row, "Name", -180 + kNameWidth / 2, TextAlignment::Left);
+        TextLabel& name = RowText(scene, row, "Name", -180 + kNameWidth / 2, TextAlignment::Left);
         TextLabel& score = RowText(scene, row, "Score", 230, TextAlignment::Right);
         name.wrapWidth = kNameWidth;
         entry.place = place.HandleOf(&place);
@@ -98,9 +97,9 @@ void BuildProgressOfferPopup(Scene& scene, GameObject& registry) {
     GameObject& popup = *panel.parent();
     popup.GetComponent<Popup>()->closableByBack = false;  // a choice must be made
     // Not on the popup, which is hidden while no copy waits: it must hear the copy come.
-    auto& offer = CanvasObject(scene, registry, "ProgressOfferWatch", {0, 0})
-                      .AddComponentWith<ProgressOffer>(
-                          [&](ProgressOffer& o) { o.popup = popup.handle(); });
+    auto& offer =
+        CanvasObject(scene, registry, "ProgressOfferWatch", {0, 0})
+            .AddComponentWith<ProgressOffer>([&](ProgressOffer& o) { o.popup = popup.handle(); });
     MenuText(scene, panel, "Text", texts::kOnlineProgressQuestion, {0, 70}, 500);
     MenuButton(scene, panel, "TakeOnlineProgress", "button_green", texts::kTakeOnlineProgress,
                {0, -95}, {440, 100}, Call(offer, &ProgressOffer::TakeOnlineProgress));
@@ -119,8 +118,7 @@ void AddAccountButtons(Scene& scene, GameObject& settingsPanel) {
     }
     const Vec2 at{kAccountX, kAccountY};
     Button& signIn = MenuButton(scene, settingsPanel, "SignIn", "button_green", texts::kSignIn, at,
-                                kAccountButton,
-                                [] { NetworkManager::THIS().SignInAnonymously(); });
+                                kAccountButton, [] { NetworkManager::THIS().SignInAnonymously(); });
     Button& signOut = MenuButton(scene, settingsPanel, "SignOut", "button_red", texts::kSignOut, at,
                                  kAccountButton, [] { NetworkManager::THIS().SignOut(); });
     // One of the two, as the account is signed in or not.

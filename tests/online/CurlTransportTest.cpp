@@ -24,9 +24,10 @@ std::pair<HttpTransport::Ticket, HttpResponse> OneResponse(HttpTransport& transp
 
 TEST(CurlTransport, AnAnswerComesBackToTheCallerWithItsTicket) {
     const std::string body = R"({"objectId":"abc"})";
-    LoopbackServer server("HTTP/1.1 201 Created\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " +
-                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    LoopbackServer server(
+        "HTTP/1.1 201 Created\r\nContent-Type: application/json\r\n"
+        "Content-Length: " +
+        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     CurlTransport transport;
     EXPECT_TRUE(transport.TakeFinished().empty());
     const auto ticket = transport.Send({.method = "POST",
@@ -72,11 +73,13 @@ TEST(CurlTransport, OnlyHttpIsSpoken) {
 }
 
 TEST(CurlTransport, RequestsAreAnsweredInTheOrderSent) {
-    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+    const std::string answer =
+        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
     LoopbackServer first(answer);
     LoopbackServer second(answer);
     CurlTransport transport;
-    const auto a = transport.Send({.method = "GET", .url = first.url("/a"), .headers = {}, .body = {}});
+    const auto a =
+        transport.Send({.method = "GET", .url = first.url("/a"), .headers = {}, .body = {}});
     const auto b =
         transport.Send({.method = "GET", .url = second.url("/b"), .headers = {}, .body = {}});
     std::vector<HttpTransport::Ticket> order;

@@ -1,7 +1,7 @@
 #include "NetworkFixture.h"
+#include "level/LevelManager.h"
 #include "online/FriendPicture.h"
 #include "online/UsageStatistics.h"
-#include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "support/TempFolder.h"
 
@@ -36,8 +36,8 @@ TEST(FriendCodes, OnlyEightSignsOfTheCodeAlphabetAreSent) {
         EXPECT_TRUE(NetworkFriendsManager::IsFriendCode(code)) << code;
     }
     // I, O, 0 and 1 are left out of codes: they are read wrong.
-    for (const char* code : {"", "ABCD234", "ABCD23456", "ABCD2341", "ABCDO345", "ABCD 345",
-                             "ABCD23\n5"}) {
+    for (const char* code :
+         {"", "ABCD234", "ABCD23456", "ABCD2341", "ABCDO345", "ABCD 345", "ABCD23\n5"}) {
         EXPECT_FALSE(NetworkFriendsManager::IsFriendCode(code)) << code;
     }
 }
@@ -89,9 +89,11 @@ TEST_F(FriendsAndBoard, ABoardAskedForLaterReplacesOneStillOnItsWay) {
     SignInAs("u1");
     NetworkManager::friendsManager().GetLeadboardOnLevel(4);
     NetworkManager::friendsManager().GetLeadboardOnLevel(5);
-    AnswerCall("POST /functions/leaderboard", 200, {{"result", {{{"name", "four"}, {"score", 4}}}}});
+    AnswerCall("POST /functions/leaderboard", 200,
+               {{"result", {{{"name", "four"}, {"score", 4}}}}});
     EXPECT_TRUE(NetworkManager::leadboardList().empty());
-    AnswerCall("POST /functions/leaderboard", 200, {{"result", {{{"name", "five"}, {"score", 5}}}}});
+    AnswerCall("POST /functions/leaderboard", 200,
+               {{"result", {{{"name", "five"}, {"score", 5}}}}});
     ASSERT_EQ(NetworkManager::leadboardList().size(), 1u);
     EXPECT_EQ(NetworkManager::leadboardList()[0].Name, "five");
 }

@@ -108,8 +108,9 @@ TEST(LiveBackend, APlayerCanNeitherReadNorChangeAnothersProgressAndRangesAreChec
         LiveDevice device;
         device.network().SignIn(ann, "pw-ann-2");
         device.Settle();
-        EXPECT_EQ(device.Ask("FUNCTION", "progress", nlohmann::json::object()).body.value("gems", -1),
-                  40);
+        EXPECT_EQ(
+            device.Ask("FUNCTION", "progress", nlohmann::json::object()).body.value("gems", -1),
+            40);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "online/CurlTransport.h"
 #include "online/NetworkManager.h"
@@ -24,11 +24,11 @@ inline std::optional<std::string> LiveBackend() {
     return url && *url ? std::optional<std::string>(url) : std::nullopt;
 }
 
-#define SKIP_WITHOUT_BACKEND()                                                                  \
-    if (!LiveBackend()) {                                                                       \
-        GTEST_SKIP() << "LANTARO_ONLINE_URL is not set: start a backend with "                \
+#define SKIP_WITHOUT_BACKEND()                                                                    \
+    if (!LiveBackend()) {                                                                         \
+        GTEST_SKIP() << "LANTARO_ONLINE_URL is not set: start a backend with "                    \
                         "scripts/backend.sh start and export the URL it prints (scripts/test.sh " \
-                        "does)";                                                                \
+                        "does)";                                                                  \
     }
 
 // A name no earlier run used: the backend keeps its accounts between runs.

@@ -38,7 +38,7 @@ TEST_F(Mirrors, AnAccountWithoutACopyGetsTheDevicesAndLaterChangesFollowOneCallA
 struct OfferCase {
     const char* name;
     bool take;
-    int gems, open;  // the saved game after the choice
+    int gems, open;    // the saved game after the choice
     const char* sent;  // the call the choice makes
 };
 
@@ -84,9 +84,9 @@ TEST_F(Mirrors, AScoreIsPostedOnlyAboveTheBestTheBackendKnows) {
         int level, score;
         bool posted;
     };
-    for (const Case c : {Case{1, 800, false}, Case{1, 900, false}, Case{1, 950, true},
-                         Case{1, 940, false}, Case{2, 10, true}, Case{0, 999, false},
-                         Case{101, 999, false}}) {
+    for (const Case c :
+         {Case{1, 800, false}, Case{1, 900, false}, Case{1, 950, true}, Case{1, 940, false},
+          Case{2, 10, true}, Case{0, 999, false}, Case{101, 999, false}}) {
         SCOPED_TRACE(std::to_string(c.level) + ": " + std::to_string(c.score));
         const std::size_t before = Count("POST /functions/postScore");
         NetworkManager::dataManager().SetPlayerScore(c.level, c.score);

@@ -40,15 +40,14 @@ class NetworkFixture : public ::testing::Test {
     NetworkManager& network() { return NetworkManager::Of(*world); }
     GamePlayerPrefsData& saved() { return GamePlayerPrefsData::Instance(); }
     std::string Call(std::size_t index) const { return line->Call(index, kBackend); }
-    std::string LastCall() const { return line->sent.empty() ? "<none>" : Call(line->sent.size() - 1); }
+    std::string LastCall() const {
+        return line->sent.empty() ? "<none>" : Call(line->sent.size() - 1);
+    }
 
     static nlohmann::json User(const std::string& id, const std::string& name) {
-        return {{"objectId", id},
-                {"username", name},
-                {"displayName", name},
-                {"friendCode", "ABCD2345"},
-                {"pictureSeed", 77},
-                {"sessionToken", "r:" + id + "-session"}};
+        return {{"objectId", id},      {"username", name},
+                {"displayName", name}, {"friendCode", "ABCD2345"},
+                {"pictureSeed", 77},   {"sessionToken", "r:" + id + "-session"}};
     }
     // A backend Progress record of a player at `open` with `gems`.
     static nlohmann::json Record(int open, int gems, int firstScore = 0) {
@@ -58,8 +57,12 @@ class NetworkFixture : public ::testing::Test {
             scores.push_back(i == 0 ? firstScore : 0);
             stars.push_back(i + 1 < open ? 3 : 0);
         }
-        return {{"objectId", "prog1"}, {"openLevel", open}, {"stars", stars},
-                {"scores", scores},    {"gems", gems},      {"boosts", {1, 0, 0, 0, 0, 0, 0, 2}},
+        return {{"objectId", "prog1"},
+                {"openLevel", open},
+                {"stars", stars},
+                {"scores", scores},
+                {"gems", gems},
+                {"boosts", {1, 0, 0, 0, 0, 0, 0, 2}},
                 {"savedAt", "2026-12-24T10:00:00"}};
     }
 

@@ -103,8 +103,9 @@ TEST(OnlineScript, AKeptSessionTheBackendCannotConfirmStillLetsTheMapLoadItsProg
     EXPECT_EQ(dumps[0]["map"]["status"][7], "unlocked");
     // Never shown, never exported.
     EXPECT_EQ(run.out.find("kept-session"), std::string::npos);
-    EXPECT_EQ(RunLantaro({"save", "export", "--save", save.path().string()}).out.find("kept-session"),
-              std::string::npos);
+    EXPECT_EQ(
+        RunLantaro({"save", "export", "--save", save.path().string()}).out.find("kept-session"),
+        std::string::npos);
 }
 
 TEST(OnlineScript, AFriendStandsOnTheMapAndSigningOutClearsTheUser) {

@@ -23,7 +23,8 @@ TEST_F(SignIn, ASignInStoresTheSessionSecretlyAndReadsTheAccountsCopyAndFriends)
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(saved().UserID, "u1");
     EXPECT_EQ(network().account().friendCode, "ABCD2345");
-    EXPECT_EQ(secure->saved().at(session_token::kKey), MemoryPreferencesStore::Value("r:u1-session"));
+    EXPECT_EQ(secure->saved().at(session_token::kKey),
+              MemoryPreferencesStore::Value("r:u1-session"));
     EXPECT_EQ(Count("POST /functions/progress"), 1u);
     EXPECT_EQ(Count("POST /functions/friends"), 1u);
     EXPECT_EQ(line->Header(line->sent.size() - 1, "X-Parse-Session-Token"), "r:u1-session");
@@ -39,10 +40,11 @@ TEST_F(SignIn, ARefusedOrUnansweredSignInLeavesTheGameOffline) {
         long status;  // 0: no answer
         const char* logged;
     };
-    for (const Case c : {Case{"refused", 404, "Authentification error : Invalid username/password."},
-                         Case{"down", 0,
-                              "Authentification error : the backend did not answer (Connection "
-                              "refused)"}}) {
+    for (const Case c :
+         {Case{"refused", 404, "Authentification error : Invalid username/password."},
+          Case{"down", 0,
+               "Authentification error : the backend did not answer (Connection "
+               "refused)"}}) {
         SCOPED_TRACE(c.name);
         Open(std::make_unique<MemoryPreferencesStore>());
         saved().UserID = "";
@@ -112,9 +114,9 @@ struct StartUpCase {
 };
 
 TEST_F(SignIn, TheStartUpCheckUsesTheKeptSessionAndForgetsOnlyARefusedOne) {
-    for (const StartUpCase c : {StartUpCase{"confirmed", 200, true, true},
-                                StartUpCase{"refused", 400, false, false},
-                                StartUpCase{"down", 0, false, true}}) {
+    for (const StartUpCase c :
+         {StartUpCase{"confirmed", 200, true, true}, StartUpCase{"refused", 400, false, false},
+          StartUpCase{"down", 0, false, true}}) {
         SCOPED_TRACE(c.name);
         auto store = std::make_unique<MemoryPreferencesStore>();
         session_token::Write(*store, "r:u1-session");
@@ -125,8 +127,9 @@ TEST_F(SignIn, TheStartUpCheckUsesTheKeptSessionAndForgetsOnlyARefusedOne) {
         EXPECT_EQ(line->Header(0, "X-Parse-Session-Token"), "r:u1-session");
         if (c.status) {
             line->Answer(0, c.status,
-                         c.status == 200 ? User("u1", "ann")
-                                         : nlohmann::json{{"code", 209}, {"error", "Invalid session token"}});
+                         c.status == 200
+                             ? User("u1", "ann")
+                             : nlohmann::json{{"code", 209}, {"error", "Invalid session token"}});
         } else {
             line->Fail(0);
         }
