@@ -71,35 +71,40 @@ void NetworkDataManager::Know(const ProgressCopy& copy) {
 }
 
 void NetworkDataManager::DownloadProgress() {
-    network_.Function("progress", nlohmann::json::object(), [this](const nlohmann::json& record) {
-        const ProgressCopy device = CaptureProgress(GamePlayerPrefsData::Instance());
-        if (record.is_null()) {
-            World::Current().log().Info("Online: no progress copy yet; sending this device's");
+    network_.Function(
+        "progress", nlohmann::json::object(),
+        [this, account = account_](const nlohmann::json& record) {
+            if (account != account_) {
+                return;  // an answer for an account signed out since
+            }
+            const ProgressCopy device = CaptureProgress(GamePlayerPrefsData::Instance());
+            if (record.is_null()) {
+                World::Current().log().Info("Online: no progress copy yet; sending this device's");
+                downloaded_ = true;
+                dirty_ = true;
+                Push();
+                return;
+            }
+            objectId_ = TextField(record, "objectId");
+            const std::optional<ProgressCopy> copy = ReadBackendProgress(record);
             downloaded_ = true;
-            dirty_ = true;
-            Push();
-            return;
-        }
-        objectId_ = TextField(record, "objectId");
-        const std::optional<ProgressCopy> copy = ReadBackendProgress(record);
-        downloaded_ = true;
-        if (!copy) {
-            World::Current().log().Warning(
-                "Online: the backend's progress copy is unreadable; this device's replaces it");
-            dirty_ = true;
-            Push();
-            return;
-        }
-        Know(*copy);
-        if (copy->SameAs(device)) {
-            Push();
-            return;
-        }
-        // Nothing is sent while the player chooses: either copy may be the one they want.
-        downloaded_ = false;
-        offered_ = copy;
-        OnProgressOffered.Raise();
-    });
+            if (!copy) {
+                World::Current().log().Warning(
+                    "Online: the backend's progress copy is unreadable; this device's replaces it");
+                dirty_ = true;
+                Push();
+                return;
+            }
+            Know(*copy);
+            if (copy->SameAs(device)) {
+                Push();
+                return;
+            }
+            // Nothing is sent while the player chooses: either copy may be the one they want.
+            downloaded_ = false;
+            offered_ = copy;
+            OnProgressOffered.Raise();
+        });
 }
 
 void NetworkDataManager::TakeOffered() {
@@ -125,6 +130,7 @@ void NetworkDataManager::KeepDeviceProgress() {
 }
 
 void NetworkDataManager::Forget() {
+    ++account_;
     objectId_.clear();
     downloaded_ = pushing_ = dirty_ = false;
     offered_.reset();
@@ -139,7 +145,10 @@ void NetworkDataManager::Push() {
     World& world = World::Current();
     const ProgressCopy copy = CaptureProgress(GamePlayerPrefsData::Instance());
     const nlohmann::json fields = BackendFields(copy, FormatDeviceTime(world.deviceClock().Now()));
-    const auto done = [this, copy](const nlohmann::json& answer) {
+    const auto done = [this, copy, account = account_](const nlohmann::json& answer) {
+        if (account != account_) {
+            return;
+        }
         pushing_ = false;
         if (objectId_.empty()) {
             objectId_ = TextField(answer, "objectId");
@@ -147,7 +156,11 @@ void NetworkDataManager::Push() {
         Know(copy);
         Push();  // what changed meanwhile
     };
-    const auto failed = [this](const BackendReply&) { pushing_ = false; };
+    const auto failed = [this, account = account_](const BackendReply&) {
+        if (account == account_) {
+            pushing_ = false;
+        }
+    };
     dirty_ = false;
     pushing_ = objectId_.empty() ? network_.Request("POST", "/classes/Progress", fields,
                                                     "Progress copy", done, failed)

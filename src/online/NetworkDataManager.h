@@ -55,6 +55,8 @@ class NetworkDataManager {
     std::optional<ProgressCopy> offered_;
     std::vector<int> knownScores_ = std::vector<int>(ProgressCopy::kLevels);
     int knownLevel_ = 0;
+    int account_ =
+        0;  // counts the accounts signed in, so late answers for an earlier one are dropped
 };
 
 }  // namespace lantaro

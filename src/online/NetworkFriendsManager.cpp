@@ -41,27 +41,32 @@ bool NetworkFriendsManager::IsFriendCode(const std::string& code) {
 }
 
 void NetworkFriendsManager::GetFriendsOnMap() {
-    network_.Function("friends", nlohmann::json::object(), [this](const nlohmann::json& list) {
-        std::vector<FriendData> loaded;
-        for (const nlohmann::json& record : list.is_array() ? list : nlohmann::json::array()) {
-            FriendData data;
-            data.userID = TextField(record, "objectId");
-            data.name = ShownName(record);
-            data.pictureSeed =
-                static_cast<int>(IntegerField(record, "pictureSeed").value_or(0) & 0x7FFFFFFF);
-            data.level = IntField(record, "openLevel", 1, 100000).value_or(1);
-            // A friend already on the map keeps their picture object.
-            const auto known =
-                std::find_if(friends_.begin(), friends_.end(),
-                             [&](const FriendData& f) { return f.userID == data.userID; });
-            if (known != friends_.end()) {
-                data.avatar = known->avatar;
+    network_.Function(
+        "friends", nlohmann::json::object(),
+        [this, user = network_.account().userId](const nlohmann::json& list) {
+            if (user != network_.account().userId) {
+                return;  // an answer for an account signed out since
             }
-            loaded.push_back(std::move(data));
-        }
-        friends_ = std::move(loaded);
-        NetworkManager::OnFriendsOnMapLoaded().Raise();
-    });
+            std::vector<FriendData> loaded;
+            for (const nlohmann::json& record : list.is_array() ? list : nlohmann::json::array()) {
+                FriendData data;
+                data.userID = TextField(record, "objectId");
+                data.name = ShownName(record);
+                data.pictureSeed =
+                    static_cast<int>(IntegerField(record, "pictureSeed").value_or(0) & 0x7FFFFFFF);
+                data.level = IntField(record, "openLevel", 1, 100000).value_or(1);
+                // A friend already on the map keeps their picture object.
+                const auto known =
+                    std::find_if(friends_.begin(), friends_.end(),
+                                 [&](const FriendData& f) { return f.userID == data.userID; });
+                if (known != friends_.end()) {
+                    data.avatar = known->avatar;
+                }
+                loaded.push_back(std::move(data));
+            }
+            friends_ = std::move(loaded);
+            NetworkManager::OnFriendsOnMapLoaded().Raise();
+        });
 }
 
 void NetworkFriendsManager::Befriend(const std::string& code) {

@@ -134,6 +134,10 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
         return;
     }
     client_->SetSessionToken(token);
+    // Nothing known of an account signed in before may reach this one's records.
+    data_.Forget();
+    friends_.Forget();
+    leadboard_.clear();
     account_ =
         Account{.userId = userId,
                 .name = TextField(user, "displayName", TextField(user, "username")),

@@ -110,6 +110,20 @@ TEST_F(Mirrors, AWonLevelSendsItsStarsAndTheLevelOpenedNext) {
     EXPECT_EQ(sent["openLevel"], 5);
 }
 
+TEST_F(Mirrors, AnotherAccountSignedInNeverWritesToTheFirstOnesCopy) {
+    SignInAs("u1");
+    AnswerCall("POST /functions/progress", 200, {{"result", Record(4, 0)}});  // "prog1"
+    NetworkManager::dataManager().KeepDeviceProgress();  // u1's copy on its way
+    EXPECT_EQ(LastCall(), "PUT /classes/Progress/prog1");
+    SignInAs("u2", "bob");
+    NetworkManager::currencyManager().SetBalance(9);  // before bob's copy has come
+    AnswerCall("PUT /classes/Progress/prog1", 200, {{"updatedAt", "x"}});  // late, for u1
+    EXPECT_EQ(Count("PUT /classes/Progress/prog1"), 1u);
+    AnswerCall("POST /functions/progress", 200, {{"result", nullptr}});
+    EXPECT_EQ(LastCall(), "POST /classes/Progress");
+    EXPECT_EQ(Count("PUT /classes/Progress/prog1"), 1u);
+}
+
 TEST_F(Mirrors, AScoreTheBackendRefusedCanBePostedAgain) {
     SignInAs("u1");
     NetworkManager::dataManager().SetPlayerScore(3, 500);
