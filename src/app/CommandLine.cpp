@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
     "                      open the game window at a level (the default command)\n"
-    "  play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
+    "  play --screenshot FILE [--frames N] [--tap NAME]... [--moves \"COL,ROW,DIR ...\"]\n"
     "                      draw offscreen (no display needed) and write a PNG\n"
     "  play --headless [--level N]\n"
     "                      open a level without a window and print its board\n"

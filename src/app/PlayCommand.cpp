@@ -31,14 +31,16 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
-    "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"] [...]\n"
+    "       lantaro play --screenshot FILE [--frames N] [--tap NAME]...\n"
+    "                    [--moves \"COL,ROW,DIR ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
     "                    [--json]\n"
     "\n"
     "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
-    "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
+    "--tap presses that button once it can be pressed (Play starts the level), before any\n"
+    "moves; --moves plays those swaps (as in lantaro sim), each once the board is still.\n"
     "--headless runs without a window until the board is ready to play and prints it\n"
     "(--json: the state report, as the script command dump prints it).\n"
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
@@ -58,6 +60,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
     std::vector<SimMove> moves;
+    std::vector<std::string> taps;
     WindowSettings window;
 };
 
@@ -115,6 +118,8 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 options.window.screenshotFrames > kMaxFrames) {
                 return "--frames needs a number of frames from 1 to " + std::to_string(kMaxFrames);
             }
+        } else if (flag == "--tap" && hasValue) {
+            options.taps.emplace_back(args[++i]);
         } else if (flag == "--moves" && hasValue) {
             std::string error;
             auto moves = ParseMoves(args[++i], error);
@@ -205,11 +210,11 @@ int RunPlay(const CommandContext& context) {
             context.err << "lantaro play: this build has no window; use --headless\n";
             return kExitFailure;
         }
-        if (!options.moves.empty()) {
+        if (!options.moves.empty() || !options.taps.empty()) {
             // Made before the first scene, it plays on in whichever level is open.
             GameObject& player = world.scene().CreateObject("ScriptedPlayer");
             player.DontDestroyOnLoad();
-            player.AddComponent<ScriptedPlayer>(options.moves);
+            player.AddComponent<ScriptedPlayer>(options.moves, options.taps);
         }
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;
@@ -223,6 +228,10 @@ int RunPlay(const CommandContext& context) {
     if (!open()) {
         return kExitFailure;
     }
+    // As a player would, it starts the level from the level's start popup.
+    world.scene()
+        .CreateObject("ScriptedPlayer")
+        .AddComponent<ScriptedPlayer>(std::vector<SimMove>{}, std::vector<std::string>{"Play"});
     HeadlessRunner runner(world);
     runner.RunUntil(
         [&] {

@@ -26,6 +26,7 @@
 #include "scenes/EconomyFaces.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
+#include "scenes/LevelPopups.h"
 #include "scenes/PausePopup.h"
 
 namespace lantaro {
@@ -44,7 +45,7 @@ GameObject& Child(Scene& scene, GameObject& parent, std::string name, bool activ
     return child;
 }
 
-GameObject& Popup(Scene& scene, GameObject& canvas, std::string name) {
+GameObject& PlainPopup(Scene& scene, GameObject& canvas, std::string name) {
     GameObject& popup = Child(scene, canvas, std::move(name), false);
     popup.AddComponent<AnimationManager>();
     return popup;
@@ -159,12 +160,9 @@ LevelManager& BuildGameScene(World& world) {
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
-    popups.UIMenuPlay = Popup(scene, global, "MenuPlay").handle();
+    BuildLevelPopups(scene, global);
     popups.UIMenuPause = BuildPausePopup(scene, global).handle();
-    popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
-    popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
-    popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
-    popups.rate = Popup(scene, global, "Rate").handle();
+    popups.rate = PlainPopup(scene, global, "Rate").handle();
     BuildShopPopups(scene, global);
 
     BuildMatch3Pool(scene);

@@ -3,14 +3,14 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "scenes/GameScene.h"
-#include "scenes/LevelRoundTrip.h"
+#include "scenes/LevelStartWithoutMap.h"
 
 namespace lantaro {
 
 void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(std::string(kGameScene), [](World& world) {
         BuildGameScene(world);
-        world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
+        world.scene().CreateObject("LevelStartWithoutMap").AddComponent<LevelStartWithoutMap>();
     });
 }
 

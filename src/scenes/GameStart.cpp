@@ -12,14 +12,14 @@ LevelManager* StartGame(World& world, int level) {
     RegisterGameScenes(world.scenes());
     ReportGame(world);
     world.scenes().LoadSceneNow(kGameScene);
-    // Until the map exists the open level is opened at once, as a tap on its node would; after
-    // the scene is built, as the saved data reads its own open level then.
+    // The game opens on the map, with the open level's start popup while the map does not
+    // exist; after the scene is built, as the saved data reads its own open level then.
     GamePlayerPrefsData::Instance().SetOpenLevel(level);
     LevelManager* manager = LevelManager::THIS();
     if (!manager) {
         return nullptr;
     }
-    manager->SetGameStatus(GameState::PrepareGame);
+    manager->SetGameStatus(GameState::Map);
     return manager->levelLoaded ? manager : nullptr;
 }
 

@@ -34,4 +34,15 @@ inline constexpr const char* kBoostDescriptions[] = {
     "More seconds",        "Blow up a square",       "A colour bomb on the board",
     "Swap any two pieces", "Recolour a piece"};
 
+// The popups around a level.
+inline constexpr const char* kPlay = "Play";
+inline constexpr const char* kNext = "Next";
+inline constexpr const char* kRetry = "Retry";
+inline constexpr const char* kMap = "Map";
+inline constexpr const char* kLevelFailed = "Level failed";
+inline constexpr const char* kKeepPlaying = "Keep playing?";
+inline constexpr const char* kGiveUp = "Give up";
+inline constexpr const char* kFreeContinue = "Free";
+inline constexpr const char* kStarScore = "Score";
+
 }  // namespace lantaro::texts

@@ -40,9 +40,10 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     ASSERT_EQ(dumps.size(), 4u);
 
     EXPECT_EQ(dumps[0]["scene"], "game");
-    EXPECT_EQ(dumps[0]["state"], "PrepareGame");
+    // The game opens on the open level's start popup.
+    EXPECT_EQ(dumps[0]["state"], "Map");
     EXPECT_EQ(dumps[0]["level"], 1);
-    EXPECT_EQ(dumps[0]["popups"], nlohmann::json::array());
+    EXPECT_EQ(dumps[0]["popups"], nlohmann::json::array({"MenuPlay"}));
     // The swap made a line: a move spent and its score counted.
     EXPECT_EQ(dumps[1]["state"], "Playing");
     EXPECT_EQ(dumps[1]["labels"]["Value"][0], "24");
@@ -52,9 +53,11 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(dumps[3]["state"], "Playing");
     EXPECT_EQ(dumps[3]["labels"]["Value"][0], "25");
     EXPECT_EQ(dumps[3]["popups"], nlohmann::json::array());
-    // The economy reports itself; the new game has what the first one saved.
+    // The economy reports itself; the new game has what the first one saved, less the life
+    // each Play spent.
     ASSERT_TRUE(dumps[0].contains("lives"));
-    EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"]);
+    EXPECT_EQ(dumps[1]["lives"], dumps[0]["lives"].get<int>() - 1);
+    EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"].get<int>() - 2);
     EXPECT_EQ(dumps[3]["gems"], dumps[0]["gems"]);
 
     const CommandRun again = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
@@ -64,7 +67,7 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
 // --level opens that level over the one the save holds; --json ends with the end state.
 TEST(PlayScriptTest, OpensTheGivenLevelAndEndsWithTheEndState) {
     const std::filesystem::path script = TempScript("play_json");
-    std::ofstream(script) << "until Playing\n";
+    std::ofstream(script) << "tap Play\nuntil Playing\n";
     const CommandRun run = Play({"--script", script.string(), "--json", "--level", "2"});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
@@ -100,14 +103,15 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"clock +99999999999999999999\n", 1, "clock: needs +SECONDS"},
         {"clock +9000000000000000000\n", 1, "clock: needs +SECONDS"},
         {"back now\n", 1, "back: takes no arguments"},
-        {"dump\ntap Play\n", 2, "tap Play: no pressable button named \"Play\""},
-        {"until Playing\nuntil Win 2\n", 2,
+        {"dump\ntap Continue\n", 2, "tap Continue: no pressable button named \"Continue\""},
+        {"tap Play\nuntil Playing\nuntil Win 2\n", 3,
          "until Win 2: not reached within 2 s (the state is "
          "Playing)"},
-        {"swap 40,40,R\n", 1, "swap 40,40,R: there is no square at 40,40"},
+        {"tap Play\nswap 40,40,R\n", 2, "swap 40,40,R: there is no square at 40,40"},
         {"kill\ndump\n", 2, "dump: the game has ended; only restart can follow"},
-        // The back key off the board quits the game, as it does in the window.
-        {"back\nuntil Playing\n", 2, "until Playing: the game has ended"},
+        // The back key closes the start popup, and off the board it quits the game, as it
+        // does in the window.
+        {"back\nback\nuntil Playing\n", 3, "until Playing: the game has ended"},
     };
     const std::filesystem::path script = TempScript("bad_script");
     for (const Case& c : cases) {

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace lantaro {
+
+class GameObject;
+class Scene;
+
+// The popups around a level under the popup registry's object, each built hidden and
+// registered: the level start, the level complete, the level failed and the continue offer.
+void BuildLevelPopups(Scene& scene, GameObject& registry);
+
+// The parts, each returning its popup.
+GameObject& BuildLevelStartPopup(Scene& scene, GameObject& registry);
+GameObject& BuildLevelCompletePopup(Scene& scene, GameObject& registry);
+GameObject& BuildLevelFailedPopup(Scene& scene, GameObject& registry);
+GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry);
+
+}  // namespace lantaro
