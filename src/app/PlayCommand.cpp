@@ -89,7 +89,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (flag.starts_with("--") && !seen.insert(flag).second) {
+        if (flag.starts_with("--") && flag != "--tap" && !seen.insert(flag).second) {
             return flag + " is given twice";
         }
         if (flag == "--level" && hasValue) {

@@ -33,8 +33,8 @@ void Marks(Scene& scene, PopupFrame& frame, PreFailed& offer, float y) {
         second->transform().localPosition = {-230, y - 60};
     }
     PanelLine(scene, frame, frame.panel, "TargetDescription1", "", {20, y}, 34);
-    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kStarScore, {-60, y - 60}, 34);
-    GameObject& target = CanvasObject(scene, frame.panel, "TargetScore", {70, y - 60});
+    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kStarScore, {-80, y - 60}, 34);
+    GameObject& target = CanvasObject(scene, frame.panel, "TargetScore", {80, y - 60});
     AddText(target, "", 38, hud::kGold, frame.order + 2);
 }
 
@@ -47,10 +47,10 @@ GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry) {
     frame.popup.GetComponent<Popup>()->closableByBack = false;
     auto& offer = frame.popup.AddComponent<PreFailed>();
 
-    GameObject& more = CanvasObject(scene, frame.panel, "Offer", {0, 235});
+    GameObject& more = CanvasObject(scene, frame.panel, "Offer", {0, 200});
     TextLabel& moreText = AddText(more, "", 60, hud::kGold, frame.order + 2);
     offer.offer = moreText.HandleOf(&moreText);
-    Marks(scene, frame, offer, 130);
+    Marks(scene, frame, offer, 100);
     for (const char* name : {"TargetDescription1", "TargetScore"}) {
         frame.panel.Find(name)->AddComponent<Counter_>();
     }

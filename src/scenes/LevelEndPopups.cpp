@@ -45,7 +45,7 @@ GameObject& BuildLevelFailedPopup(Scene& scene, GameObject& registry) {
     PanelLine(scene, frame, frame.panel, "TargetDescription1", "", {30, 150}, 36);
     frame.panel.Find("TargetDescription1")->AddComponent<Counter_>();
     GoalMarks(scene, frame, 2, 50);
-    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kStarScore, {-40, 50}, 36);
+    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kStarScore, {-80, 50}, 36);
     GameObject& target = CanvasObject(scene, frame.panel, "TargetScore", {90, 50});
     AddText(target, "", 40, hud::kGold, frame.order + 2);
     target.AddComponent<Counter_>();
