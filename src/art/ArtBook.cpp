@@ -80,7 +80,8 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("popup_panel", {6.0f, 7.0f}, [](cairo_t* cr) { PaintPopupPanel(cr, 6.0, 7.0); });
     for (const auto& [name, colour] : {std::pair{"button_green", palette::kPieces[3]},
                                        std::pair{"button_red", palette::kPieces[0]}}) {
-        Add(name, {3.6f, 1.2f}, [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
+        Add(name, {3.6f, 1.2f},
+            [fill = colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, fill); });
     }
     Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
     Add("sign_sound", {1, 1}, PaintSoundSign);
