@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "level/LevelManager.h"
 #include "platform/Random.h"
+#include "sim/Bot.h"
 #include "sim/Simulation.h"
 
 namespace lantaro {
@@ -39,6 +42,39 @@ void BM_SimulatedMoves(benchmark::State& state) {
     state.counters["accepted"] = static_cast<double>(accepted);
 }
 BENCHMARK(BM_SimulatedMoves)->Unit(benchmark::kMillisecond);
+
+// Swaps a random bot picks among the taken ones, each with its whole cascade in virtual time;
+// waiting for the board to settle and choosing the move are not counted. A level is played
+// afresh when its budget of game time is spent.
+void BM_AcceptedSwaps(benchmark::State& state) {
+    std::uint64_t seed = 42;
+    std::unique_ptr<Simulation> sim;
+    Random choose(7);
+    std::int64_t accepted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!sim || !sim->RunOn(false)) {
+            sim = std::make_unique<Simulation>(NineByNine(), 1, seed++);
+            if (sim->Open(nullptr) || !sim->RunOn(false)) {
+                state.SkipWithError("the level did not open");
+                return;
+            }
+        }
+        const std::optional<SimMove> move = ChooseMove(BotKind::Random, sim->manager(), choose);
+        state.ResumeTiming();
+        if (!move) {
+            state.SkipWithError("the bot found no move");
+            return;
+        }
+        accepted += sim->Play(*move) ? 1 : 0;
+    }
+    if (accepted != static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("a swap the bot chose was refused");
+    }
+    state.counters["swaps/s"] =
+        benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AcceptedSwaps)->Unit(benchmark::kMicrosecond);
 
 void BM_GetCombineFullBoard(benchmark::State& state) {
     Simulation sim(NineByNine(), 1, 42);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Replays the pinned results (tests/golden/*.plan, tests/golden/levels/*.plan) on the debug build and shows what moved. After
-# an intended change, --update stores them anew: commit the regenerated files with a message that
-# says why the results moved.
+# Replays the pinned results (tests/golden/*.plan, tests/golden/levels/*.plan) on the debug build
+# and shows what moved. After an intended change, --update stores them anew: commit the
+# regenerated files with a message that says why the results moved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 update=()

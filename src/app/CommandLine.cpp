@@ -4,9 +4,11 @@
 
 #include "app/Command.h"
 #include "app/LevelCheckCommand.h"
+#include "app/MapCheckCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/SimCommand.h"
+#include "app/TextCommand.h"
 #include "level/QuotedText.h"
 
 namespace lantaro {
@@ -17,14 +19,15 @@ constexpr const char* kUsage =
     "Usage: lantaro [COMMAND] [OPTIONS...]\n"
     "\n"
     "Commands:\n"
-    "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute]\n"
+    "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute] [--lang L]\n"
     "                      open the game window at a level (the default command)\n"
-    "  play --screenshot FILE [--frames N] [--tap NAME]... [--moves \"COL,ROW,DIR ...\"]\n"
+    "  play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
     "                      draw offscreen (no display needed) and write a PNG\n"
     "  play --headless [--level N]\n"
     "                      open a level without a window and print its board\n"
     "  level check [--json] [--strict] PATH...\n"
     "                      check level files or directories of them\n"
+    "  map check [PATH]    check the level map's file (the shipped one without PATH)\n"
     "  sim --level PATH|N [--pieces PATH] [--seed S] [--moves \"MOVES\"] [--json]\n"
     "                      play a level headless with scripted swaps\n"
     "  sim --levels A-B --bot random|greedy --runs K [--jobs J] [--check]\n"
@@ -32,6 +35,7 @@ constexpr const char* kUsage =
     "                      let a bot play many seeds and report, or refit the levels\n"
     "  save export|import FILE|check|show [--json] [--save DIR]\n"
     "                      look into the saved game; see `lantaro save`\n"
+    "  text ID [--lang L]  print one text of the language tables (L: en, zh-Hant, zh-Hans, fr)\n"
     "\n"
     "Options:\n"
     "  --help              show this text; `lantaro COMMAND --help` tells more\n"
@@ -79,8 +83,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << kLevelUsage;
         return kExitUsage;
     }
+    if (first == "map") {
+        if (args.size() >= 2 && args[1] == "check") {
+            return RunMapCheck(Context(all.subspan(2), out, err, window, errIsTerminal));
+        }
+        const bool help = args.size() >= 2 && (args[1] == "--help" || args[1] == "-h");
+        (help ? out : err) << "Usage: lantaro map check [--data DIR] [PATH]\n";
+        return help ? kExitOk : kExitUsage;
+    }
     if (first == "sim") {
         return RunSim(Context(all.subspan(1), out, err, window, errIsTerminal));
+    }
+    if (first == "text") {
+        return RunText(Context(all.subspan(1), out, err, window, errIsTerminal));
     }
     if (first == "save") {
         return RunSave(Context(all.subspan(1), out, err, window, errIsTerminal));

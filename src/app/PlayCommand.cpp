@@ -4,8 +4,10 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string_view>
 
+#include "app/AdvertProvider.h"
 #include "app/BoardText.h"
 #include "app/DataDirectory.h"
 #include "app/EconomyDump.h"
@@ -16,6 +18,8 @@
 #include "audio/SoundLibrary.h"
 #include "level/LevelManager.h"
 #include "level/QuotedText.h"
+#include "localization/LocalizationManager.h"
+#include "platform/ApplicationServices.h"
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
 #include "platform/StateReport.h"
@@ -23,6 +27,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "scenes/GameStart.h"
 #include "sim/ScriptedPlayer.h"
+#include "sim/ScriptedTaps.h"
 #include "sim/SimMove.h"
 
 namespace lantaro {
@@ -31,34 +36,48 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
-    "       lantaro play --screenshot FILE [--frames N] [--tap NAME]...\n"
-    "                    [--moves \"COL,ROW,DIR ...\"] [...]\n"
+    "                    [--lang L]\n"
+    "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
+    "                    [--taps \"BUTTON ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
     "       lantaro play --headless --script FILE [--save DIR] [--clock TIME] [--seed S]\n"
-    "                    [--json]\n"
+    "                    [--json] [--ads none|test]\n"
     "\n"
-    "Opens the game window at level N (default 1) as the map would. --screenshot draws\n"
+    "Opens the game window on the main menu, whose Play opens the level map; --level N opens\n"
+    "level N's start popup, as its node on the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
-    "--tap presses that button once it can be pressed (Play starts the level), before any\n"
-    "moves; --moves plays those swaps (as in lantaro sim), each once the board is still.\n"
-    "--headless runs without a window until the board is ready to play and prints it\n"
+    "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
+    "--taps presses those buttons in turn, half a second apart (\"AcceptTerms Settings\";\n"
+    "--level 2 --taps Play starts the level).\n"
+    "--headless runs without a window, presses the start popup's Play, runs until the board\n"
+    "is ready to play and prints it\n"
     "(--json: the state report, as the script command dump prints it).\n"
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
     "~/.local/share/lantaro; a script without --save keeps it in memory).\n"
     "--script plays the game headless on virtual time, one command a line:\n"
     "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
     "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
-    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n";
+    "  show POPUP | ads fill|nofill|fail|skip  (ads, with --ads test: what the next\n"
+    "  rewarded advert request does)\n"
+    "--clock sets the device clock at start-up (ISO 8601, \"2026-12-24T09:00:00\").\n"
+    "--ads picks the adverts: none (default; no video is ever available) or test (a\n"
+    "stand-in advert with a countdown, watched to the end for its reward).\n"
+    "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
+    "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
+    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";
 
 struct PlayOptions {
     int level = 1;
+    bool levelGiven = false;  // straight into that level, past the main menu
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> save;
     bool headless = false;
     bool json = false;
+    AdvertProvider ads = AdvertProvider::None;
     std::optional<std::filesystem::path> script;
     std::optional<DeviceTime> clock;
+    std::optional<LanguageKeys> language;
     std::vector<SimMove> moves;
     std::vector<std::string> taps;
     WindowSettings window;
@@ -89,7 +108,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (flag.starts_with("--") && flag != "--tap" && !seen.insert(flag).second) {
+        if (flag.starts_with("--") && !seen.insert(flag).second) {
             return flag + " is given twice";
         }
         if (flag == "--level" && hasValue) {
@@ -97,6 +116,7 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 options.level > kMaxLevelNumber) {
                 return "--level needs a level number from 1 to " + std::to_string(kMaxLevelNumber);
             }
+            options.levelGiven = true;
         } else if (flag == "--seed" && hasValue) {
             if (!ParseNumber(args[++i], options.seed)) {
                 return "--seed needs a whole number";
@@ -118,8 +138,6 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 options.window.screenshotFrames > kMaxFrames) {
                 return "--frames needs a number of frames from 1 to " + std::to_string(kMaxFrames);
             }
-        } else if (flag == "--tap" && hasValue) {
-            options.taps.emplace_back(args[++i]);
         } else if (flag == "--moves" && hasValue) {
             std::string error;
             auto moves = ParseMoves(args[++i], error);
@@ -127,6 +145,11 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
                 return "--moves: " + error;
             }
             options.moves = std::move(*moves);
+        } else if (flag == "--taps" && hasValue) {
+            std::istringstream names(args[++i]);
+            for (std::string name; names >> name;) {
+                options.taps.push_back(name);
+            }
         } else if (flag == "--script" && hasValue) {
             options.script = args[++i];
         } else if (flag == "--clock" && hasValue) {
@@ -134,6 +157,17 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             if (!options.clock) {
                 return "--clock needs an ISO 8601 date and time like 2026-12-24T09:00:00";
             }
+        } else if (flag == "--lang" && hasValue) {
+            options.language = ParseLanguageKey(args[++i]);
+            if (!options.language) {
+                return "--lang needs " + std::string(kLanguageKeyChoices);
+            }
+        } else if (flag == "--ads" && hasValue) {
+            const auto provider = AdvertProviderNamed(args[++i]);
+            if (!provider) {
+                return "--ads needs none or test";
+            }
+            options.ads = *provider;
         } else if (flag == "--json") {
             options.json = true;
         } else if (flag == "--mute") {
@@ -171,8 +205,19 @@ int RunPlay(const CommandContext& context) {
         return kExitFailure;
     }
 
+    // The window and scripts open on the main menu; --level, swaps to play and the board printed
+    // by --headless go straight into the level.
+    const bool intoLevel =
+        options.levelGiven || !options.moves.empty() || (options.headless && !options.script);
     const auto start = [&](World& world) {
-        if (!StartGame(world, options.level)) {
+        if (options.language) {
+            LocalizationManager::SetStartLanguage(world, *options.language);
+        }
+        ApplicationServices::Of(world).version = LANTARO_VERSION;
+        InstallAdverts(world, options.ads);
+        if (!intoLevel) {
+            StartAtMainMenu(world);
+        } else if (!StartGame(world, options.level)) {
             context.err << "lantaro play: level " << options.level << " cannot be read\n";
             return false;
         }
@@ -210,11 +255,16 @@ int RunPlay(const CommandContext& context) {
             context.err << "lantaro play: this build has no window; use --headless\n";
             return kExitFailure;
         }
-        if (!options.moves.empty() || !options.taps.empty()) {
+        if (!options.moves.empty()) {
             // Made before the first scene, it plays on in whichever level is open.
             GameObject& player = world.scene().CreateObject("ScriptedPlayer");
             player.DontDestroyOnLoad();
-            player.AddComponent<ScriptedPlayer>(options.moves, options.taps);
+            player.AddComponent<ScriptedPlayer>(options.moves);
+        }
+        if (!options.taps.empty()) {
+            GameObject& taps = world.scene().CreateObject("ScriptedTaps");
+            taps.DontDestroyOnLoad();
+            taps.AddComponent<ScriptedTaps>(options.taps);
         }
         const ArtBook art(*data / "Art", world.log());
         WindowSettings& window = options.window;
@@ -230,8 +280,8 @@ int RunPlay(const CommandContext& context) {
     }
     // As a player would, it starts the level from the level's start popup.
     world.scene()
-        .CreateObject("ScriptedPlayer")
-        .AddComponent<ScriptedPlayer>(std::vector<SimMove>{}, std::vector<std::string>{"Play"});
+        .CreateObject("ScriptedTaps")
+        .AddComponent<ScriptedTaps>(std::vector<std::string>{"Play"});
     HeadlessRunner runner(world);
     runner.RunUntil(
         [&] {

@@ -1,6 +1,7 @@
 #include "app/SaveStores.h"
 
 #include "app/SaveDirectory.h"
+#include "platform/FeedbackOutbox.h"
 
 namespace lantaro {
 
@@ -38,6 +39,7 @@ void OpenWorldStores(World& world, const std::optional<std::filesystem::path>& g
         return;
     }
     world.SetStores(std::move(stores->secure), std::move(stores->plain));
+    FeedbackOutbox::Of(world).folder = *saveDir;
 }
 
 }  // namespace lantaro

@@ -26,8 +26,17 @@ constexpr std::array kVerbs{
     Verb{"tap", Kind::Tap},         Verb{"tap-if", Kind::TapIf}, Verb{"swap", Kind::Swap},
     Verb{"wait", Kind::Wait},       Verb{"until", Kind::Until},  Verb{"clock", Kind::Clock},
     Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
-    Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},
+    Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},    Verb{"ads", Kind::Ads},
+    Verb{"show", Kind::Show},       Verb{"touch", Kind::Touch},
 };
+
+struct AdvertWord {
+    std::string_view word;
+    AdvertOutcome outcome;
+};
+constexpr std::array kAdvertWords{
+    AdvertWord{"fill", AdvertOutcome::Watched}, AdvertWord{"nofill", AdvertOutcome::NoFill},
+    AdvertWord{"fail", AdvertOutcome::Failed}, AdvertWord{"skip", AdvertOutcome::Skipped}};
 
 std::optional<double> ReadSeconds(std::string_view text) {
     double value = 0;
@@ -37,6 +46,21 @@ std::optional<double> ReadSeconds(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// "COL,ROW" with both at least 0.
+std::optional<SimMove> ReadSquare(std::string_view text) {
+    SimMove square;
+    const char* const last = text.data() + text.size();
+    auto [comma, colFault] = std::from_chars(text.data(), last, square.col);
+    if (colFault != std::errc() || comma == last || *comma != ',') {
+        return std::nullopt;
+    }
+    auto [end, rowFault] = std::from_chars(comma + 1, last, square.row);
+    if (rowFault != std::errc() || end != last || square.col < 0 || square.row < 0) {
+        return std::nullopt;
+    }
+    return square;
 }
 
 std::optional<GameState> ReadState(std::string_view name) {
@@ -63,10 +87,23 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
     switch (command.kind) {
         case Kind::Tap:
         case Kind::TapIf:
+        case Kind::Show:
             if (args.size() != 1) {
-                return "needs one button name or child path";
+                return command.kind == Kind::Show
+                           ? "needs one popup name"
+                           : "needs one button name or child path, or node:LEVEL";
             }
             command.name = args[0];
+            if (command.kind == Kind::Tap && command.name.starts_with("node:")) {
+                const std::string_view number = std::string_view(command.name).substr(5);
+                auto [end, fault] =
+                    std::from_chars(number.data(), number.data() + number.size(), command.node);
+                if (fault != std::errc() || end != number.data() + number.size() ||
+                    command.node < 1) {
+                    return "node: needs a level number from 1";
+                }
+                command.kind = Kind::TapNode;
+            }
             return std::nullopt;
         case Kind::Swap: {
             std::string ignored;
@@ -75,6 +112,14 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
                 return "needs COL,ROW,DIR with DIR one of L R U D";
             }
             command.move = moves->front();
+            return std::nullopt;
+        }
+        case Kind::Touch: {
+            const auto square = args.size() == 1 ? ReadSquare(args[0]) : std::nullopt;
+            if (!square) {
+                return "needs COL,ROW";
+            }
+            command.move = *square;
             return std::nullopt;
         }
         case Kind::Wait: {
@@ -113,6 +158,16 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
                 return "needs +SECONDS, a whole number of seconds up to a century to move the "
                        "device clock on";
             }
+            return std::nullopt;
+        }
+        case Kind::Ads: {
+            const auto known = std::find_if(
+                kAdvertWords.begin(), kAdvertWords.end(),
+                [&](const AdvertWord& a) { return args.size() == 1 && a.word == args[0]; });
+            if (known == kAdvertWords.end()) {
+                return "needs one of fill, nofill, fail, skip";
+            }
+            command.advert = known->outcome;
             return std::nullopt;
         }
         default:

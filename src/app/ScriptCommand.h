@@ -7,22 +7,41 @@
 #include <vector>
 
 #include "level/GameState.h"
+#include "platform/AdvertOutcome.h"
 #include "sim/SimMove.h"
 
 namespace lantaro {
 
 // One line of a play script (`lantaro play --headless --script FILE`).
 struct ScriptCommand {
-    enum class Kind { Tap, TapIf, Swap, Wait, Until, Clock, Back, Quit, Kill, Restart, Dump };
+    enum class Kind {
+        Tap,
+        TapIf,
+        TapNode,
+        Swap,
+        Touch,
+        Wait,
+        Until,
+        Clock,
+        Back,
+        Quit,
+        Kill,
+        Restart,
+        Dump,
+        Ads,
+        Show
+    };
 
     Kind kind = Kind::Dump;
     int line = 0;           // in the script, from 1
     std::string text;       // the command as written, for messages
-    std::string name;       // tap, tap-if: the button's object name or child path
-    SimMove move;           // swap
+    std::string name;       // tap, tap-if: the button's object name or child path; show: a popup
+    int node = 0;           // tap node:N: the level of the map node
+    SimMove move;           // swap; touch: the square only
     double seconds = 0;     // wait; until: the most game time to wait
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on
+    AdvertOutcome advert = AdvertOutcome::Watched;  // ads: the next request's outcome
 };
 
 struct ScriptError {

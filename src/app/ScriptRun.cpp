@@ -2,29 +2,45 @@
 
 #include <ostream>
 
+#include "app/AdvertProvider.h"
 #include "app/SaveStores.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "map/LevelsMap.h"
 #include "match/BoardInvariants.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Button.h"
+#include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
 #include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "progress/CanvasGlobal.h"
+#include "scenes/TestAdverts.h"
 #include "sim/ScriptedDrag.h"
 
 namespace lantaro {
 
 namespace {
 
-// How long a swap waits for the board to come to rest in play before it is refused.
+// How long a swap or a touch waits for the board to come to rest in play before it is refused.
 constexpr double kSwapPatience = 10;
 constexpr std::string_view kQuitMeanwhile = "the game quit meanwhile";
 
 std::string StateText() {
     const LevelManager* manager = LevelManager::THIS();
     return manager ? std::string(GameStateName(manager->gameStatus())) : "no level controller";
+}
+
+// Until the map can open them, a script opens the popups around a level by name.
+std::optional<std::string> ShowPopup(World& world, const std::string& name) {
+    const GameObject* registry = world.scene().Find("CanvasGlobal");
+    GameObject* popup = registry ? registry->Find(name) : nullptr;
+    if (!popup) {
+        return "no popup named \"" + name + "\"";
+    }
+    CanvasGlobal::Show(popup->handle());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -84,7 +100,7 @@ void ScriptRun::Dump() {
     out_ << StateReport::Of(*world_).Produce().dump() << "\n";
 }
 
-std::optional<std::string> ScriptRun::Swap(const ScriptCommand& command) {
+std::optional<std::string> ScriptRun::OnSquare(const ScriptCommand& command) {
     World& world = *world_;
     const auto ready = [&] {
         const LevelManager* manager = LevelManager::THIS();
@@ -103,7 +119,11 @@ std::optional<std::string> ScriptRun::Swap(const ScriptCommand& command) {
         return "there is no square at " + std::to_string(command.move.col) + "," +
                std::to_string(command.move.row);
     }
-    QueueDrag(world, *square, command.move.dir);
+    if (command.kind == ScriptCommand::Kind::Touch) {
+        QueueTap(world, *square);
+    } else {
+        QueueDrag(world, *square, command.move.dir);
+    }
     runner_->RunUntil([&] { return !world.input().scriptPending(); }, kSwapPatience);
     return std::nullopt;
 }
@@ -145,8 +165,16 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
                 return "no pressable button named \"" + command.name + "\"";
             }
             return std::nullopt;
+        case Kind::TapNode: {
+            LevelsMap* map = LevelsMap::_instance();
+            if (!map || !map->TapNode(command.node)) {
+                return "no map node " + std::to_string(command.node) + " that can be tapped";
+            }
+            return std::nullopt;
+        }
         case Kind::Swap:
-            return Swap(command);
+        case Kind::Touch:
+            return OnSquare(command);
         case Kind::Wait:
             runner_->RunSeconds(command.seconds);
             return std::nullopt;
@@ -168,6 +196,14 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
         case Kind::Dump:
             Dump();
             return std::nullopt;
+        case Kind::Show:
+            return ShowPopup(world, command.name);
+        case Kind::Ads:
+            if (TestAdverts* test = TestAdvertsOf(world)) {
+                test->TellNext(command.advert);
+                return std::nullopt;
+            }
+            return "needs the test adverts (--ads test)";
         case Kind::Restart:
             break;
     }

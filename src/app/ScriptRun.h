@@ -50,7 +50,8 @@ class ScriptRun {
     void End(bool saving);
     // Runs one command; an error message when it fails.
     std::optional<std::string> Do(const ScriptCommand& command);
-    std::optional<std::string> Swap(const ScriptCommand& command);
+    // A drag (swap) or a tap (touch) on a square once the board is still in play.
+    std::optional<std::string> OnSquare(const ScriptCommand& command);
     std::optional<std::string> Until(const ScriptCommand& command);
     void Dump();
     // A quit the game asked for itself (the back key on the map) ends it as `quit` does.

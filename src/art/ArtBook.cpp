@@ -1,10 +1,13 @@
 #include "art/ArtBook.h"
 
 #include "art/BoardPainter.h"
+#include "art/BoostPainter.h"
 #include "art/CairoImage.h"
 #include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
+#include "art/MapLandscapePainter.h"
+#include "art/MapNodePainter.h"
 #include "art/PiecePainter.h"
 #include "art/WidgetPainter.h"
 #include "platform/Log.h"
@@ -28,6 +31,8 @@ std::function<void(cairo_t*)> Zoomed(std::function<void(cairo_t*)> paint) {
         paint(cr);
     };
 }
+// One map area's landscape: wider than any phone's view, as tall as an area of twenty levels.
+constexpr Vec2 kMapAreaSize{8.4f, 30};
 constexpr float kFrameReach = static_cast<float>(kSquare + 2 * kFrameWidth);
 
 }  // namespace
@@ -78,18 +83,64 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("shop_panel", {5.6f, 6.0f}, [](cairo_t* cr) { PaintShopPanel(cr, 5.6, 6.0); });
     Add("shop_button", {3.2f, 1.0f}, [](cairo_t* cr) { PaintShopButton(cr, 3.2, 1.0); });
     Add("popup_panel", {6.0f, 7.0f}, [](cairo_t* cr) { PaintPopupPanel(cr, 6.0, 7.0); });
-    for (const auto& [name, colour] : {std::pair{"button_green", palette::kPieces[3]},
-                                       std::pair{"button_red", palette::kPieces[0]}}) {
-        Add(name, {3.6f, 1.2f},
-            [fill = colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, fill); });
+    for (const auto& button : {std::pair{"button_green", palette::kPieces[3]},
+                               std::pair{"button_red", palette::kPieces[0]}}) {
+        // Captured by copy of the pair's member: clang 14 cannot capture a structured binding.
+        const auto colour = button.second;
+        Add(button.first, {3.6f, 1.2f},
+            [colour](cairo_t* cr) { PaintPillButton(cr, 3.6, 1.2, colour); });
     }
     Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
     Add("sign_sound", {1, 1}, PaintSoundSign);
     Add("sign_music", {1, 1}, PaintMusicSign);
     Add("marker_off", {1, 1}, PaintOffMarker);
+    Add("tick", {1, 1}, PaintTick);
     Add("dimmer", {1, 1}, PaintDimmer);
+    Add("advert_screen", {9, 16}, [](cairo_t* cr) { PaintAdvertScreen(cr, 9, 16); });
+    // The boosts: a plate, the sign of each boost (the pre-level ones show the piece they
+    // make) and the button's markers.
+    Add("boost_plate", {1, 1}, PaintBoostPlate);
+    Add("boost_ExtraMoves", {1, 1}, PaintExtraMovesSign);
+    Add("boost_ExtraTime", {1, 1}, PaintExtraTimeSign);
+    Add("boost_Bomb", {1, 1}, PaintHammerSign);
+    Add("boost_Random_color", {1, 1}, PaintWandSign);
+    Add("boost_Hand", {1, 1}, PaintHandSign);
+    Add("boost_Packages", kPieceSize,
+        Zoomed([](cairo_t* cr) { PaintPiece(cr, 1, PieceForm::Package); }));
+    Add("boost_Stripes", kPieceSize,
+        Zoomed([](cairo_t* cr) { PaintPiece(cr, 4, PieceForm::StripedHorizontal); }));
+    Add("boost_Colorful_bomb", kPieceSize, Zoomed(PaintColorBomb));
+    Add("boost_count", {1, 1}, PaintCountBadge);
+    Add("boost_plus", {1, 1}, PaintPlusMarker);
+    Add("boost_check", {1, 1}, PaintCheckMarker);
+    Add("boost_lock", {1, 1}, PaintLockCover);
+    Add("HammerVFX", {1, 1}, PaintHammerSign);
+    Add("WandVFX", {1, 1}, PaintWandSign);
+    Add("hand", {1, 1}, PaintTapHand);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+}
+
+void ArtBook::AddMapPictures() {
+    for (int area = 1; area <= kMapLandscapes; ++area) {
+        const std::string n = std::to_string(area);
+        Add("map_area_" + n, kMapAreaSize, [area](cairo_t* cr) {
+            PaintMapLandscape(cr, area - 1, kMapAreaSize.x, kMapAreaSize.y);
+        });
+        Add("map_node_open_" + n, {1, 1},
+            [area](cairo_t* cr) { PaintMapNode(cr, area - 1, false); });
+        Add("map_node_won_" + n, {1, 1}, [area](cairo_t* cr) { PaintMapNode(cr, area - 1, true); });
+    }
+    Add("map_node_locked", {1, 1}, PaintMapNodeLocked);
+    Add("map_star", {1, 1}, PaintMapStar);
+    for (int lit = 0; lit <= 3; ++lit) {
+        Add("map_stars_" + std::to_string(lit), {3, 1.2f},
+            [lit](cairo_t* cr) { PaintMapStarRow(cr, lit); });
+    }
+    Add("map_avatar", {1, 1.4f}, PaintMapAvatar);
+    Add("map_gate_closed", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
+    Add("map_gate_open", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
+    Add("map_path_stone", {1, 1}, PaintMapPathStone);
 }
 
 void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {

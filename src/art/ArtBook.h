@@ -28,6 +28,7 @@ class ArtBook final : public PictureSource {
         Vec2 size;  // world units
         std::function<void(cairo_t*)> paint;
     };
+    void AddMapPictures();
     void Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint);
 
     std::filesystem::path overrides_;

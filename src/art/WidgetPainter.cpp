@@ -124,10 +124,62 @@ void PaintOffMarker(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+void PaintTick(cairo_t* cr) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, -0.3, 0.02);
+    cairo_line_to(cr, -0.08, 0.26);
+    cairo_line_to(cr, 0.32, -0.26);
+    cairo_set_line_width(cr, 0.2);
+    SetColor(cr, palette::kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 0.11);
+    SetColor(cr, palette::kPieces[3]);
+    cairo_stroke(cr);
+}
+
 void PaintDimmer(cairo_t* cr) {
     cairo_rectangle(cr, -0.5, -0.5, 1, 1);
     cairo_set_source_rgba(cr, 0.05, 0.02, 0.12, 0.6);
     cairo_fill(cr);
+}
+
+void PaintAdvertScreen(cairo_t* cr, double w, double h) {
+    constexpr Rgb kTop{.r = 0.04, .g = 0.30, .b = 0.36};
+    constexpr Rgb kBottom{.r = 0.05, .g = 0.06, .b = 0.20};
+    cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+    Gradient(cr, -h / 2, h / 2, kTop, kBottom);
+    // Broad diagonal bands, as a placeholder is marked in print, faint enough for text on top.
+    cairo_save(cr);
+    cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.045);
+    const double band = w * 0.12;
+    for (double x = -w / 2 - h; x < w / 2 + h; x += 2 * band) {
+        cairo_move_to(cr, x, -h / 2);
+        cairo_line_to(cr, x + band, -h / 2);
+        cairo_line_to(cr, x + band + h, h / 2);
+        cairo_line_to(cr, x + h, h / 2);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void PaintTapHand(cairo_t* cr) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0.15, 0, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.7, 0);
+    cairo_arc(cr, 0, 0, 0.5, 0, 2 * kPi);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, 0, 0, 0.2, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.05);
+    cairo_set_source_rgb(cr, 0.16, 0.08, 0.26);
+    cairo_stroke(cr);
 }
 
 }  // namespace lantaro::art

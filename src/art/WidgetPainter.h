@@ -18,8 +18,15 @@ void PaintSoundSign(cairo_t* cr);
 void PaintMusicSign(cairo_t* cr);
 // The red stroke across a switch that is off, unit size.
 void PaintOffMarker(cairo_t* cr);
+// A check mark, green on dark ink.
+void PaintTick(cairo_t* cr);
 // The translucent dark veil of unit size behind a popup. Its colour is painted in, not given
 // by its image: a tinted copy of a whole screen is several times slower in software.
 void PaintDimmer(cairo_t* cr);
+// The opaque screen of the stand-in advert, w x h: teal over night blue with faint diagonal
+// bands.
+void PaintAdvertScreen(cairo_t* cr, double w, double h);
+// The tutorial's hand of unit size: a white fingertip in a soft glowing ring, as a touch shows.
+void PaintTapHand(cairo_t* cr);
 
 }  // namespace lantaro::art

@@ -57,6 +57,7 @@ Routine LevelManager::RegenMatches(bool onlyFallingPieces) {
     if (!onlyFallingPieces) {
         SetDragBlocked(false);
     }
+    SetPreBoosts();
     if (AI* finder = AI::THIS()) {
         finder->CheckPossibleCombines();
     }

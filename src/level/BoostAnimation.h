@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "progress/BoostType.h"
 
 namespace lantaro {
 
@@ -14,6 +15,12 @@ class BoostAnimation : public Component {
   public:
     Handle<Square> square;  // the square the effect works on
 
+    // The hammer has struck or the wand has waved: the board changes and its cascade follows.
+    void OnFinished(BoostType type);
+    void PlayBoosterHammerSound();
+    void PlayBoosterWandSound();
+    void HammerAnimFinished();
+    void WandAnimFinished();
     void KnitballAnimFinished();
     void StripesAnimFinished();
 };

@@ -55,7 +55,7 @@ void LevelManager::Update() {
 void LevelManager::PointerPressed(Vec2 point) {
     OnStartPlay().Raise();
     Item* piece = GetItemAt(point);
-    if (!piece || dragBlocked || limit <= 0) {
+    if (!piece || dragBlocked || limit <= 0 || UseBoostOn(*piece)) {
         return;
     }
     const Square* square = piece->square.get();

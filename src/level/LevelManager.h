@@ -11,6 +11,7 @@
 #include "level/LevelDefinition.h"
 #include "level/LevelFileReader.h"
 #include "level/SpritePerLevel.h"
+#include "localization/LanguageListener.h"
 #include "match/CombineManager.h"
 #include "match/FindSeparating.h"
 #include "match/ItemsTypes.h"
@@ -20,9 +21,11 @@
 #include "platform/Math.h"
 #include "platform/Screen.h"
 #include "platform/Templates.h"
+#include "progress/BoostType.h"
 
 namespace lantaro {
 
+class BoostIcon;
 class GameObject;
 class Item;
 class ScreenShake;
@@ -225,7 +228,9 @@ class LevelManager : public Component, public LevelDefinition {
     Handle<GameObject> blocksObject;
     Handle<GameObject> scoreTargetObject;
     std::array<Handle<GameObject>, 3> starAnims;
-    std::array<Handle<GameObject>, 2> InGameBoosts;
+    // The boost bar's buttons: entry 0 extra moves, entry 1 extra time (only the one that fits
+    // the limit kind is shown), then the board boosts.
+    std::vector<Handle<GameObject>> InGameBoosts;
     Template squareTemplate;
     std::string squareSprite1;
     Template blockTemplate;
@@ -272,8 +277,39 @@ class LevelManager : public Component, public LevelDefinition {
     // A collected piece's or block's copy flies to its goal display; the count drops on landing.
     void StartAnimateIngredient(GameObject& copy, int slot);
 
+    // The goal texts in the current language, called after every language switch.
+    void UpdateText();
+    // --- boosts (LevelBoosts.cpp) ---
+    // Pieces the chosen pre-level boosts will turn once the board is filled; 0 when not chosen.
+    int BoostPackage = 0;
+    int BoostStriped = 0;
+    int BoostColorfullBomb = 0;
+    int ExtraBoostMoves = 5;
+    int ExtraBoostSecs = 30;
+    Handle<BoostIcon> activatedBoost;  // the selected in-level boost; cleared without spending
+    // The selected in-level boost's kind; None when nothing is selected.
+    BoostType SelectedBoost() const;
+    // Selecting locks the other buttons. Clearing while Playing pays for the boost that was
+    // selected; clearing in any other state spends nothing. Either way the buttons unlock.
+    void SetActivatedBoost(BoostIcon* value);
+    void LockBoosts();
+    void UnLockBoosts();
+    // Chooses or drops a pre-level boost (Packages, Stripes or Colorful_bomb).
+    void SetPreLevelBoost(BoostType type, bool chosen);
+    // Turns random plain pieces as the chosen pre-level boosts say, one boost of each kind
+    // spent; at the start of a level once the board is filled, and after each reshuffle.
+    void SetPreBoosts();
+    // A press on a piece while the hammer or the wand is selected: the effect starts on it
+    // and the boost is paid for. False for a piece the boost ignores (an ordinary press).
+    bool UseBoostOn(Item& piece);
+    // What the hammer or the wand does once its effect reaches the square.
+    void ApplyBoardBoost(BoostType type, Square& square);
+
   protected:
     void OnCreate() override;
+    // Follows the language from here on (EnableLocalization); disabled, it stops (Disable...).
+    void Start() override;
+    void OnDisable() override;
     // The input step: a press on a piece starts its drag; the back key pauses a running level
     // and otherwise leaves the game. The camera is fitted again when the screen has changed.
     // The frame's pointer events are followed in order, each move a drag step of the pressed
@@ -292,6 +328,7 @@ class LevelManager : public Component, public LevelDefinition {
     void StopLevelRoutines();
     void CountBlockTargets();
     Routine ShowMenuPlayAfter(float delay);
+    LanguageListener localization_;
     void ReGenLevel();
     Routine RegenMatches(bool onlyFalling);
     Routine NoMatchesCor();

@@ -29,6 +29,8 @@ void LevelManager::PrepareGame() {
     stars = 0;
     moveID = 0;
     win = false;
+    activatedBoost.Reset();  // a selection left from the last level is dropped unpaid
+    UnLockBoosts();
 
     SetActive(blocksObject, false);
     SetActive(ingrObject, false);
@@ -61,8 +63,10 @@ void LevelManager::PrepareGame() {
             prePlay->SetActive(true);
         }
     }
-    SetActive(InGameBoosts[0], limitType == LIMIT::MOVES);
-    SetActive(InGameBoosts[1], limitType == LIMIT::TIME);
+    if (InGameBoosts.size() >= 2) {
+        SetActive(InGameBoosts[0], limitType == LIMIT::MOVES);
+        SetActive(InGameBoosts[1], limitType == LIMIT::TIME);
+    }
     OnEnterGame().Raise();
 }
 

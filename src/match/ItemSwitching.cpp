@@ -93,6 +93,11 @@ Routine Item::Switching() {
     Handle<Square> ownHandle = square;
     bool backMove = false;
     LevelManager::THIS()->SetDragBlocked(true);
+    // The hand: this swap stands without a line and is not a move.
+    const bool hand = LevelManager::THIS()->SelectedBoost() == BoostType::Hand;
+    if (hand) {
+        SoundBase::Instance().PlayOneShot(SoundBase::Instance().BoosterHandUsed);
+    }
 
     const SwapLines lines = MeasureSwap(*own, *target);
     target->item = handle();
@@ -134,11 +139,13 @@ Routine Item::Switching() {
 
     const bool ingredient =
         currentType == ItemsTypes::INGREDIENT || other->currentType == ItemsTypes::INGREDIENT;
-    if (lines.Taken(currentType, other->currentType)) {
-        if (lm.limitType == LIMIT::MOVES) {
-            lm.SetLimit(lm.Limit() - 1);
+    if (hand || lines.Taken(currentType, other->currentType)) {
+        if (!hand) {
+            if (lm.limitType == LIMIT::MOVES) {
+                lm.SetLimit(lm.Limit() - 1);
+            }
+            lm.moveID += 1;
         }
-        lm.moveID += 1;
         other->square = ownHandle;
         square = targetHandle;
         lm.lastDraggedItem = handle();
@@ -188,6 +195,9 @@ Routine Item::Switching() {
         CheckPackageAndPackage(*other, *this);
         if (!(currentType == ItemsTypes::BOMB && other->currentType == ItemsTypes::BOMB)) {
             lm.FallingDown();
+        }
+        if (hand) {
+            lm.SetActivatedBoost(nullptr);
         }
     } else {
         target->item = otherHandle;

@@ -38,7 +38,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     if (!IsSafeResourcePath(path) || dataRoot_.empty()) {
         return std::nullopt;
     }
-    return ReadFile(FileFor(path, ".txt"));
+    // Level files are plain text, language tables JSON.
+    if (auto text = ReadFile(FileFor(path, ".txt"))) {
+        return text;
+    }
+    return ReadFile(FileFor(path, ".json"));
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {

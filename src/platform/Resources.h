@@ -8,8 +8,8 @@
 
 namespace lantaro {
 
-// Packed text resources by path: "Levels/12" is the file data/Levels/12.txt under the data
-// folder. Texts added in memory (tests, generated data) take precedence over files.
+// Packed text resources by path: "Levels/12" is the file data/Levels/12.txt (or .json) under the
+// data folder. Texts added in memory (tests, generated data) take precedence over files.
 class Resources {
   public:
     explicit Resources(std::filesystem::path dataRoot = {}) : dataRoot_(std::move(dataRoot)) {}

@@ -13,7 +13,8 @@ enum class TextAlignment { Left, Center, Right };
 // UTF-8 text on the interface canvas or in the world, drawn at its object's place. Its box is
 // wrapWidth wide and centred on the object, the lines placed in it by the alignment; without a
 // wrap width the box is as wide as the longest line, and the alignment says which edge of it
-// sits at the object's place. A line break in the text always starts a new line.
+// sits at the object's place. A line break in the text always starts a new line. A wrapped
+// label never gets wider than its box: a word too long for it draws the whole text smaller.
 class TextLabel : public Component {
   public:
     TextLabel() = default;

@@ -20,7 +20,10 @@ struct WindowSettings {
     int width = 540;  // window size in screen points; portrait by default
     int height = 960;
     bool mute = false;
-    bool softwareRenderer = false;  // skip the accelerated renderer (benchmarks compare them)
+    // The game's frames are pictures copied at their on-screen size, which the software
+    // renderer does in a few milliseconds and can present in part; SDL_RENDER_DRIVER (or this
+    // set to false) picks OpenGL instead.
+    bool softwareRenderer = true;
     // When set, the window is drawn offscreen and this PNG is written after screenshotFrames.
     std::optional<std::filesystem::path> screenshot;
     int screenshotFrames = 60;

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/DeviceClock.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
@@ -76,6 +77,7 @@ class World {
     Scene& scene() { return *scene_; }
     SceneManager& scenes() { return scenes_; }
     DeviceClock& deviceClock() { return deviceClock_; }
+    DeviceLanguage& deviceLanguage() { return deviceLanguage_; }
     // The encrypting store of the saved game and the plain one of the legacy settings; both
     // live in memory until the game hands the world its stores on the device.
     PreferencesStore& secureStore() { return *secureStore_; }
@@ -96,6 +98,7 @@ class World {
     Templates templates_;
     Clock clock_;
     DeviceClock deviceClock_;
+    DeviceLanguage deviceLanguage_;
     Scheduler scheduler_;
     Statics statics_;
     Input input_;

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "progress/AnimationManager.h"
 #include "progress/TimerText.h"
 
 namespace lantaro {
@@ -54,6 +55,10 @@ void AdvertShop::DisableWatchAdsButton() {
 
 void AdvertShop::WatchAdsButtonPressed() {
     SoundBase::Instance().PlayOneShot(SoundBase::Instance().ButtonClick);
+    // The shop closes at once; the reward popup says what the advert granted.
+    if (AnimationManager* manager = gameObject().GetComponent<AnimationManager>()) {
+        manager->CloseMenu();
+    }
     InitScript::Instance().ShowRewardedAds(Reward());
 }
 

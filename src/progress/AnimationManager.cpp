@@ -3,6 +3,7 @@
 #include "audio/MusicBase.h"
 #include "audio/SoundBase.h"
 #include "level/LevelManager.h"
+#include "map/LevelsMap.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
 #include "platform/World.h"
@@ -145,6 +146,9 @@ void AnimationManager::Play() {
     LevelManager* manager = LevelManager::THIS();
     if (name == "MenuFailed") {
         CloseMenu();  // back to the map, which closing sets
+        if (manager) {
+            manager->ShowMenuPlay(0);  // the same level again
+        }
     } else if (name == "MenuPlay" && manager) {
         InitScript& economy = InitScript::Instance();
         if (economy.Life() < 1) {
@@ -172,13 +176,11 @@ void AnimationManager::CloseMenu() {
     const std::string& name = gameObject().name();
     LevelManager* manager = LevelManager::THIS();
     if (name == "MenuComplete" && manager) {
-        // The next level is opened from the map; the last level leads back to the first.
-        GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
-        const int next = saved.OpenLevel() + 1;
-        const bool exists =
-            world().resources().LoadText("Levels/" + std::to_string(next)).has_value();
-        saved.SetOpenLevel(exists ? next : 1);
+        // The map opens the next level and walks there, which opens its start popup.
         manager->SetGameStatus(GameState::Map);
+        if (LevelsMap* map = LevelsMap::_instance(); map && manager->stars > 0) {
+            map->Run(map->UnlockNextLevel(manager->stars));
+        }
     }
     if (name == "MenuFailed" && manager && manager->gameStatus() != GameState::Map) {
         manager->SetGameStatus(GameState::Map);

@@ -1,6 +1,7 @@
 #include "progress/BoostShop.h"
 
 #include "audio/SoundBase.h"
+#include "localization/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
@@ -25,7 +26,11 @@ const BoostProduct* BoostShop::Product(BoostType type) const {
 }
 
 void BoostShop::OnEnable() {
-    UpdateText();
+    language_.Listen(*this, [this] { UpdateText(); });
+}
+
+void BoostShop::OnDisable() {
+    language_.Stop();
 }
 
 void BoostShop::SetBoost(BoostType type) {
@@ -77,9 +82,10 @@ std::string BoostShop::GetDescription(BoostType type) const {
 }
 
 void BoostShop::UpdateText() {
-    // The language tables come with the localization; until then the product's own text.
-    if (TextLabel* label = description.get()) {
-        label->text = GetDescription(boostType);
+    const BoostProduct* product = Product(boostType);
+    LocalizationManager* manager = LocalizationManager::instance();
+    if (TextLabel* label = description.get(); label && product && manager) {
+        label->text = manager->GetLocalizedText(product->descriptionID);
     }
 }
 

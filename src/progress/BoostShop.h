@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/LanguageListener.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "progress/BoostProduct.h"
@@ -10,7 +11,6 @@
 
 namespace lantaro {
 
-class Button;
 class Image;
 class TextLabel;
 
@@ -29,13 +29,17 @@ class BoostShop : public Component {
     void BuyBoost(int pack);
     std::string GetDescription(BoostType type) const;
     void SetBoosterSprite(const std::string& activeBoostSprite);
+    // The description of the boost on offer, in the current language.
     void UpdateText();
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     const BoostProduct* Product(BoostType type) const;
+
+    LanguageListener language_;
 };
 
 }  // namespace lantaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace lantaro {
@@ -27,6 +28,11 @@ constexpr std::string_view BoostTypeName(BoostType type) {
         "Bomb",       "Colorful_bomb", "Hand",    "Random_color"};
     const auto index = static_cast<std::size_t>(type);
     return index < kNames.size() ? kNames[index] : "None";
+}
+
+// The boost's picture in the art book: "boost_" and its name.
+inline std::string BoostPictureName(BoostType type) {
+    return "boost_" + std::string(BoostTypeName(type));
 }
 
 }  // namespace lantaro

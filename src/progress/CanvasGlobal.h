@@ -25,6 +25,16 @@ class CanvasGlobal {
     Handle<GameObject> UIReward;
     Handle<GameObject> rate;
     Handle<GameObject> UIBoostInfo;
+    // Tells the player that no advert could be shown.
+    Handle<GameObject> UINoVideo;
+    // The menus around the game.
+    Handle<GameObject> UISettings;
+    Handle<GameObject> UILanguage;
+    Handle<GameObject> UICredits;
+    Handle<GameObject> UIRateAskRating;
+    Handle<GameObject> UIRateAskFeedback;
+    Handle<GameObject> UIFeedback;
+    Handle<GameObject> UITutorial;
 
     // The popups in their drawing order, those the scene does not have left out.
     std::vector<GameObject*> Popups() const;

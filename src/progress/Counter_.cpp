@@ -1,6 +1,7 @@
 #include "progress/Counter_.h"
 
 #include "level/LevelManager.h"
+#include "localization/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -34,6 +35,19 @@ std::string Described(const LevelManager& level) {
 
 void Counter_::OnEnable() {
     UpdateText();
+    // Called once a language table is loaded, and again at every switch.
+    language_.Listen(*this, [this] {
+        stringLevelFull = LocalizationManager::instance()->GetLocalizedText("ID_GLOBAL_LEVEL");
+        // The level's goal texts may not have followed the language yet.
+        if (LevelManager* level = LevelManager::THIS()) {
+            level->UpdateText();
+        }
+        UpdateText();
+    });
+}
+
+void Counter_::OnDisable() {
+    language_.Stop();
 }
 
 void Counter_::UpdateText() {

@@ -140,9 +140,10 @@ void CorrectLoadedValues(Data& data, Log& log) {
         const auto boost = static_cast<BoostType>(type);
         NotBelowZero(*data.BoostCount(boost), "Boost" + std::string(BoostTypeName(boost)), log);
     }
-    if (data.Language < 0 || data.Language >= Data::kLanguageCount) {
+    // 0 is "not chosen yet", 1 to kLanguageCount a language.
+    if (data.Language < 0 || data.Language > Data::kLanguageCount) {
         log.Warning("Saved Language " + std::to_string(data.Language) +
-                    " names no language: the first is used");
+                    " names no language: the device's language is used");
         data.Language = 0;
     }
 }

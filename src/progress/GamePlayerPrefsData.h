@@ -20,7 +20,7 @@ class GamePlayerPrefsData {
   public:
     static GamePlayerPrefsData& Instance();
 
-    // How many languages the Language index may name.
+    // How many languages the Language number may name (1 to this; 0 is none chosen yet).
     static constexpr int kLanguageCount = 4;
 
     bool IsDataLoaded = false;

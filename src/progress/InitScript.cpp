@@ -40,25 +40,6 @@ Event<BoostType, int>& InitScript::BoostCountChangeEvent() {
     return Events().BoostCountChangeEvent;
 }
 
-void InitScript::ShowRewardedAds(RewardedAdsType reward) {
-    // The advert services come with the adverts; until then no advert is watched to the end,
-    // so nothing is granted.
-    currentReward = reward;
-}
-
-void InitScript::CheckAdsEvents(GameState state) {
-    for (AdEvent& row : adsEvents) {
-        if (row.gameEvent != state) {
-            continue;
-        }
-        ++row.calls;
-        if (row.everyLevel != 0 && row.calls % row.everyLevel == 0) {
-            // No advert service is connected yet: the game counts what it would have shown.
-            ++interstitialsShown;
-        }
-    }
-}
-
 void InitScript::ShowRate() {
     CanvasGlobal::Show(CanvasGlobal::Instance().rate);
 }

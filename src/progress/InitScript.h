@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/GameState.h"
+#include "platform/AdvertOutcome.h"
 #include "platform/Event.h"
 #include "progress/BoostType.h"
 
@@ -93,15 +94,34 @@ class InitScript {
     void GrantLifeRefillAdvert();
     void GrantFreeGemAdvert();
 
-    // Starts a rewarded advert that grants `reward` when watched to the end. No advert service
-    // is connected yet, so a request grants nothing.
+    // Adverts. The services are asked in turn, video adverts first: an even request tries the
+    // video-advert service and falls back to the mobile-ads service when it has nothing ready.
+    enum class AdSourceType { VideoAds = 0, AdMob = 1 };
     RewardedAdsType currentReward = RewardedAdsType::GetLifes;
-    void ShowRewardedAds(RewardedAdsType reward);
+    AdSourceType LastAdSource = AdSourceType::VideoAds;
+    int adSourceCounter = 0;
+    bool enableVideoAds = true;
+    bool enableGoogleMobileAds = true;
+    bool enableChartboostAds = false;
+    std::string rewardedVideoZone;
+    std::string admobUIDAndroid;
+    std::string admobRewardedUIDAndroid;
 
+    // Starts one rewarded advert. Its own reward travels with it and is granted at most once,
+    // only when it is watched to the end; a continue only while the second-chance offer it
+    // was asked from is still open. With no video to show the player is told so.
+    void ShowRewardedAds(RewardedAdsType reward);
+    // Whether the video-advert service has a rewarded placement ready; picks that placement.
+    bool GetRewardedVideoAdsReady();
+    // Grants a watched advert's reward; `offer` is the state entry the advert was asked in.
+    void CheckRewardedAds(RewardedAdsType reward, int offer);
+
+    enum class AdType { AdmobInterstitial = 0, ChartboostInterstitial = 1, VideoAdsVideo = 2 };
     // One row of the interstitial schedule: every `everyLevel`-th entry into `gameEvent`
-    // shows an advert; 0 never does.
+    // shows an advert; 0 never does. `calls` counts the entries of this run.
     struct AdEvent {
         GameState gameEvent;
+        AdType adType = AdType::AdmobInterstitial;
         int everyLevel = 0;
         int calls = 0;
     };
@@ -109,12 +129,21 @@ class InitScript {
     int interstitialsShown = 0;
 
     void CheckAdsEvents(GameState state);
+    void ShowAdByType(AdType adType);
+    void ShowAds(bool chartboost);
+    void ShowVideo();
     // Opens the rating popup.
     void ShowRate();
 
   private:
     float PeriodLeft(std::string& start, float length);
     bool CheckAdvertPeriod(int& counter, std::string& start, float left);
+    void RewardedFinished(RewardedAdsType reward, int offer, AdvertOutcome outcome);
+    bool GrantContinue(int offer);
+
+    // Entries into a game state so far: a continue advert grants only if none came after
+    // the one it was asked in.
+    int stateEntries_ = 0;
 };
 
 }  // namespace lantaro

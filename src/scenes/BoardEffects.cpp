@@ -54,6 +54,29 @@ Template StillEffect(std::string name) {
                     }};
 }
 
+// The hammer or the wand over a piece: its sound as it strikes, the board change a moment
+// later, then back to its pool.
+Template BoardBoostEffect(std::string name, BoostType type,
+                          std::function<void(BoostAnimation&)> strike,
+                          std::function<void(BoostAnimation&)> finished) {
+    constexpr float kLength = 0.5f;
+    return FadingEffect<BoostAnimation>(
+        std::move(name), kLength, 1.6f, std::move(finished),
+        [=](GameObject&, Handle<BoostAnimation> self, AnimationClip& clip) {
+            clip.curves[2].keys = {{0, 1}, {0.3f, 1}, {kLength, 0}};  // seen until it has struck
+            clip.events.push_back({0.15f, [self, strike] {
+                                       if (BoostAnimation* e = self.get()) {
+                                           strike(*e);
+                                       }
+                                   }});
+            clip.events.push_back({0.25f, [self, type] {
+                                       if (BoostAnimation* e = self.get()) {
+                                           e->OnFinished(type);
+                                       }
+                                   }});
+        });
+}
+
 }  // namespace
 
 Match3Pool& BuildMatch3Pool(Scene& scene) {
@@ -80,9 +103,13 @@ Match3Pool& BuildMatch3Pool(Scene& scene) {
                 effect.AddComponent<Rotator>().speed = {0, 0, 12};
             });
         pools.ExtraMovesVFX = StillEffect("ExtraMovesVFX");
-        pools.HammerVFX = StillEffect("HammerVFX");
+        pools.HammerVFX = BoardBoostEffect(
+            "HammerVFX", BoostType::Bomb, [](BoostAnimation& e) { e.PlayBoosterHammerSound(); },
+            [](BoostAnimation& e) { e.HammerAnimFinished(); });
         pools.HandVFX = StillEffect("HandVFX");
-        pools.WandVFX = StillEffect("WandVFX");
+        pools.WandVFX = BoardBoostEffect(
+            "WandVFX", BoostType::Random_color, [](BoostAnimation& e) { e.PlayBoosterWandSound(); },
+            [](BoostAnimation& e) { e.WandAnimFinished(); });
     });
 }
 

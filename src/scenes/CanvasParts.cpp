@@ -1,5 +1,6 @@
 #include "scenes/CanvasParts.h"
 
+#include "localization/LocalizedText.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -20,6 +21,12 @@ TextLabel& AddText(GameObject& object, std::string text, float fontSize, Color c
     label.color = color;
     label.outlineColor = hud::kInk;
     label.sortingOrder = order;
+    return label;
+}
+
+TextLabel& AddText(GameObject& object, TextId text, float fontSize, Color color, int order) {
+    TextLabel& label = AddText(object, std::string(), fontSize, color, order);
+    object.AddComponent<LocalizedText>(text.id);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "scenes/InterfaceTexts.h"
 
 namespace lantaro {
 
@@ -16,6 +17,8 @@ GameObject& CanvasObject(Scene& scene, GameObject& parent, std::string name, Vec
                          bool active = true);
 TextLabel& AddText(GameObject& object, std::string text, float fontSize, Color color,
                    int order = 2);
+// A label that shows the text of an id in the current language.
+TextLabel& AddText(GameObject& object, TextId text, float fontSize, Color color, int order = 2);
 Image& AddPicture(GameObject& object, std::string picture, Vec2 size, int order = 1);
 
 // The interface's colours.

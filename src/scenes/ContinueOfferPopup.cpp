@@ -32,8 +32,8 @@ void Marks(Scene& scene, PopupFrame& frame, PreFailed& offer, float y) {
     for (const Handle<GameObject>& second : {offer.TargetCheck2, offer.TargetUncheck2}) {
         second->transform().localPosition = {-230, y - 60};
     }
-    PanelLine(scene, frame, frame.panel, "TargetDescription1", "", {20, y}, 34);
-    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kStarScore, {-80, y - 60}, 34);
+    PanelLine(scene, frame, frame.panel, "TargetDescription1", {20, y}, 34);
+    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kScore, {-80, y - 60}, 34);
     GameObject& target = CanvasObject(scene, frame.panel, "TargetScore", {80, y - 60});
     AddText(target, "", 38, hud::kGold, frame.order + 2);
 }
@@ -55,7 +55,7 @@ GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry) {
         frame.panel.Find(name)->AddComponent<Counter_>();
     }
 
-    Button& buy = PopupButton(scene, frame, frame.panel, "BuyFailed", "button_green", "",
+    Button& buy = PopupButton(scene, frame, frame.panel, "BuyFailed", "button_green", std::nullopt,
                               {-150, -60}, &AnimationManager::BuyFailed, kOfferButton);
     GameObject& price = CanvasObject(scene, buy.gameObject(), "Price", {-25, 4});
     TextLabel& priceText = AddText(price, "", 48, Color::White(), frame.order + 2);

@@ -36,15 +36,16 @@ Button& AddButton(GameObject& object, Vec2 size, int order) {
     return object.AddComponent<Button>();
 }
 
-TextLabel& Caption(Scene& scene, GameObject& parent, std::string name, std::string text, Vec2 at,
+template <class Text>
+TextLabel& Caption(Scene& scene, GameObject& parent, std::string name, Text text, Vec2 at,
                    float size, int order) {
-    return AddText(CanvasObject(scene, parent, std::move(name), at), std::move(text), size,
-                   Color::White(), order);
+    return AddText(CanvasObject(scene, parent, std::move(name), at), text, size, Color::White(),
+                   order);
 }
 
 // A closed shop: its plate under "Image", a title, and a close button below the plate.
-GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, const char* title,
-                      Vec2 plate, int order = kShopPopupOrder) {
+GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId title, Vec2 plate,
+                      int order = kShopPopupOrder) {
     PopupFrame frame =
         BuildPopupFrame(scene, popups, std::move(name), title, plate, order, "shop_panel");
     GameObject& close = CanvasObject(scene, frame.popup, "Close", {0, -plate.y / 2 - 40});
@@ -109,16 +110,12 @@ void BuildGemShop(Scene& scene, GameObject& popups) {
     CanvasGlobal::Instance().UIGemsShop = popup.handle();
 }
 
-// Each boost's picture until the boosts get their own art.
 std::vector<BoostProduct> BoostProducts() {
-    const char* pictures[kBoostTypeCount] = {"time_bonus",  "item_1_package", "item_4_striped_h",
-                                             "time_bonus",  "BombVFX",        "bomb",
-                                             "KnitballVFX", "item_5"};
     std::vector<BoostProduct> products;
     for (int type = 0; type < kBoostTypeCount; ++type) {
-        products.push_back({.icon = pictures[type],
-                            .descriptionID = "boost_" + std::to_string(type),
-                            .description = texts::kBoostDescriptions[type],
+        products.push_back({.icon = BoostPictureName(static_cast<BoostType>(type)),
+                            .descriptionID = texts::kBoostDescriptions[type].id,
+                            .description = {},
                             .count = {1, 3, 6},
                             .GemPrices = {6, 15, 27}});
     }
@@ -170,6 +167,15 @@ void BuildReward(Scene& scene, GameObject& popups) {
     reward.gemCountText = count.HandleOf(&count);
     reward.lifeReward = life.handle();
     CanvasGlobal::Instance().UIReward = popup.handle();
+}
+
+void BuildNoVideo(Scene& scene, GameObject& popups) {
+    GameObject& popup = ShopPopup(scene, popups, "NoVideo", texts::kNoVideo, {480, 420});
+    TextLabel& about = AddText(CanvasObject(scene, *popup.Find("Image"), "About", {0, -20}),
+                               texts::kNoVideoAbout, 36, kDarkText, kPopupOrder + 2);
+    about.wrapWidth = 400;
+    about.outlineColor = Color{0, 0, 0, 0};
+    CanvasGlobal::Instance().UINoVideo = popup.handle();
 }
 
 // The gem shop button's two looks: a jiggle while free gems wait, else still.
@@ -239,6 +245,7 @@ void BuildShopPopups(Scene& scene, GameObject& popups) {
     BuildGemShop(scene, popups);
     BuildBoostShop(scene, popups);
     BuildReward(scene, popups);
+    BuildNoVideo(scene, popups);
 }
 
 }  // namespace lantaro

@@ -1,10 +1,9 @@
 #include "scenes/GameScene.h"
 
-#include "audio/MusicBase.h"
-#include "audio/SoundBase.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "localization/LocalizationManager.h"
 #include "map/MapCamera.h"
 #include "match/AI.h"
 #include "match/Item.h"
@@ -12,21 +11,24 @@
 #include "match/ItemClips.h"
 #include "match/ScreenShake.h"
 #include "platform/Animation.h"
-#include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
-#include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
 #include "progress/SaveTriggers.h"
+#include "scenes/AudioPlayers.h"
 #include "scenes/BoardEffects.h"
 #include "scenes/BonusSkipHint.h"
+#include "scenes/BoostBar.h"
 #include "scenes/EconomyFaces.h"
+#include "scenes/HandTutorialScene.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 #include "scenes/LevelPopups.h"
+#include "scenes/LevelsMapScene.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
 
 namespace lantaro {
@@ -43,12 +45,6 @@ GameObject& Child(Scene& scene, GameObject& parent, std::string name, bool activ
     GameObject& child = scene.CreateObject(std::move(name), &parent);
     child.SetActive(active);
     return child;
-}
-
-GameObject& PlainPopup(Scene& scene, GameObject& canvas, std::string name) {
-    GameObject& popup = Child(scene, canvas, std::move(name), false);
-    popup.AddComponent<AnimationManager>();
-    return popup;
 }
 
 // A piece: the Item with its touch box on the root (whose scale the idle animation works), the
@@ -109,21 +105,6 @@ const std::vector<Color> kScoreOutlines{{0.4f, 0.05f, 0.05f, 1}, {0.45f, 0.2f, 0
                                         {0.45f, 0.35f, 0.0f, 1}, {0.05f, 0.3f, 0.1f, 1},
                                         {0.05f, 0.15f, 0.4f, 1}, {0.25f, 0.1f, 0.35f, 1}};
 
-constexpr float kMusicVolume = 0.6f;  // under the effects, which play at full volume
-
-// The two players live on objects of their own, so their fades have an owner for their routines.
-void AddAudioPlayers(Scene& scene) {
-    GameObject& music = scene.CreateObject("Music");
-    music.AddComponentWith<AudioSource>([](AudioSource& player) {
-        player.SetVolume(kMusicVolume);
-        player.loop = true;
-    });
-    music.AddComponent<MusicBase>();
-    GameObject& sound = scene.CreateObject("Sound");
-    sound.AddComponent<AudioSource>();
-    sound.AddComponent<SoundBase>();
-}
-
 void RegisterTemplates(Templates& templates) {
     templates.Register("Prefabs/arrow_ingredients",
                        SpriteTemplate("arrow_ingredients", "arrow_ingredients", 2));
@@ -138,6 +119,7 @@ LevelManager& BuildGameScene(World& world) {
     AddAudioPlayers(scene);
     // First, so the saved data is loaded before anything reads it.
     scene.CreateObject("SavedGame").AddComponent<SaveTriggers>();
+    LocalizationManager::MakeOnce(scene);
 
     GameObject& map = scene.CreateObject("LevelsMap");
     BuildEconomyBar(scene, map);
@@ -149,28 +131,30 @@ LevelManager& BuildGameScene(World& world) {
     field.transform().localScale = {0.68f, 0.68f, 1};
     field.AddComponent<Animation>();
     field.AddComponent<GameFieldAnim>();
+    BuildHandTutorial(scene, level);
     GameObject& canvas = Child(scene, level, "Canvas");
     canvas.AddComponent<Animation>();
     Child(scene, canvas, "CanvasScore");
     const LevelHud hud = BuildLevelHud(scene, canvas);
     const std::vector<Handle<GameObject>> praise = BuildLevelBanners(scene, canvas);
     BuildBonusSkipHint(scene, canvas);
-    GameObject& extraMoves = Child(scene, canvas, "ExtraMoves");
-    GameObject& extraTime = Child(scene, canvas, "ExtraTime");
+    const std::vector<Handle<GameObject>> boosts =
+        BuildBoostBar(world, canvas, canvas.Find("TopPanel/Moves")->handle(),
+                      canvas.Find("TopPanel/Time")->handle());
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
-    BuildLevelPopups(scene, global);
+    BuildLevelPopups(world, global);
     popups.UIMenuPause = BuildPausePopup(scene, global).handle();
-    popups.rate = PlainPopup(scene, global, "Rate").handle();
     BuildShopPopups(scene, global);
+    BuildMenuPopups(scene, global);
 
     BuildMatch3Pool(scene);
 
     GameObject& controller = scene.CreateObject("LevelManager");
     controller.AddComponent<MapCamera>();
     ScreenShake& shake = controller.AddComponent<ScreenShake>();
-    return controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
+    LevelManager& manager = controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();
         lm.LevelsMap = map.handle();
@@ -179,7 +163,7 @@ LevelManager& BuildGameScene(World& world) {
         lm.blocksObject = hud.blocks;
         lm.scoreTargetObject = hud.scoreTarget;
         lm.starAnims = hud.starEffects;
-        lm.InGameBoosts = {extraMoves.handle(), extraTime.handle()};
+        lm.InGameBoosts = boosts;
         lm.squareTemplate = Template{"Square", [](GameObject& object) {
                                          object.AddComponent<SpriteRenderer>("square", 0);
                                          object.AddComponent<Square>();
@@ -206,6 +190,8 @@ LevelManager& BuildGameScene(World& world) {
             lm.collectSprites.push_back("item_" + std::to_string(c));
         }
     });
+    BuildLevelsMap(world, map, controller);
+    return manager;
 }
 
 }  // namespace lantaro

@@ -1,5 +1,6 @@
 #include "scenes/LevelBanners.h"
 
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
 #include "progress/AnimationManager.h"
@@ -14,9 +15,13 @@ namespace {
 
 constexpr float kBannerSize = 84;
 constexpr int kBannerOrder = 20;  // above the panel and everything on the board
+// The canvas is never narrower than its reference width; the rim and a margin stay clear.
+constexpr float kBannerWidth = CanvasFit::kReference.x - 2 * 40;
 
-TextLabel& Words(GameObject& object, const char* text, Color color) {
-    return AddText(object, text, kBannerSize, color, kBannerOrder);
+TextLabel& Words(GameObject& object, TextId text, Color color) {
+    TextLabel& words = AddText(object, text, kBannerSize, color, kBannerOrder);
+    words.wrapWidth = kBannerWidth;
+    return words;
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ std::vector<Handle<GameObject>> BuildLevelBanners(Scene& scene, GameObject& canv
 
     std::vector<Handle<GameObject>> praise;
     int n = 0;
-    for (const char* words : texts::kPraise) {
+    for (const TextId words : texts::kPraise) {
         GameObject& caption =
             CanvasObject(scene, canvas, "gratzWord" + std::to_string(++n), {0, 120}, false);
         caption.AddComponentWith<AnimationManager>([](AnimationManager& popup) {

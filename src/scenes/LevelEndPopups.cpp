@@ -42,10 +42,10 @@ GameObject& BuildLevelFailedPopup(Scene& scene, GameObject& registry) {
     PopupFrame frame = BuildPopupFrame(scene, registry, "MenuFailed", texts::kLevelFailed,
                                        {560, 700}, kLevelPopupOrder);
     GoalMarks(scene, frame, 1, 150);
-    PanelLine(scene, frame, frame.panel, "TargetDescription1", "", {30, 150}, 36);
+    PanelLine(scene, frame, frame.panel, "TargetDescription1", {30, 150}, 36);
     frame.panel.Find("TargetDescription1")->AddComponent<Counter_>();
     GoalMarks(scene, frame, 2, 50);
-    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kStarScore, {-80, 50}, 36);
+    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kScore, {-80, 50}, 36);
     GameObject& target = CanvasObject(scene, frame.panel, "TargetScore", {90, 50});
     AddText(target, "", 40, hud::kGold, frame.order + 2);
     target.AddComponent<Counter_>();

@@ -29,14 +29,14 @@ constexpr float kCaptionSize = 28;
 constexpr Vec2 kBarSize{260, 30};
 constexpr float kStarSize = 46;
 
-void Caption(Scene& scene, GameObject& parent, const char* text) {
+void Caption(Scene& scene, GameObject& parent, TextId text) {
     AddText(CanvasObject(scene, parent, "Caption", {0, kCaptionY}), text, kCaptionSize,
             hud::kCaption);
 }
 
 // One limit display: a caption and the number its component keeps up to date.
 template <class Limit>
-GameObject& LimitDisplay(Scene& scene, GameObject& panel, const char* name, const char* caption,
+GameObject& LimitDisplay(Scene& scene, GameObject& panel, const char* name, TextId caption,
                          float fontSize) {
     GameObject& display = CanvasObject(scene, panel, name, {-kColumn, 0});
     Caption(scene, display, caption);

@@ -10,14 +10,17 @@
 
 namespace lantaro {
 
-PopupFrame BuildPopupFrame(Scene& scene, GameObject& registry, std::string name, const char* title,
-                           Vec2 panelSize, int order, const char* panelPicture) {
+PopupFrame BuildPopupFrame(Scene& scene, GameObject& registry, std::string name,
+                           std::optional<TextId> title, Vec2 panelSize, int order,
+                           const char* panelPicture) {
     GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
     AddPicture(popup, "dimmer", {720, 1280}, order - 1);
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
     AddPicture(panel, panelPicture, panelSize, order);
-    AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}), title, 56, hud::kGold,
-            order + 2);
+    if (title) {
+        AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}), *title, 52,
+                hud::kGold, order + 2);
+    }
     popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
     auto& controller = popup.AddComponent<AnimationManager>();
     return PopupFrame{popup, panel, controller, order};
@@ -39,19 +42,27 @@ std::array<GameObject*, 3> StarRow(Scene& scene, PopupFrame& frame, float y) {
     return stars;
 }
 
-void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
-               const char* text, Vec2 at, float size) {
+void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, TextId text,
+               Vec2 at, float size) {
     AddText(CanvasObject(scene, parent, std::move(name), at), text, size, hud::kCaption,
             frame.order + 2);
 }
 
+void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
+               float size) {
+    AddText(CanvasObject(scene, parent, std::move(name), at), std::string(), size, hud::kCaption,
+            frame.order + 2);
+}
+
 Button& PopupButton(Scene& scene, PopupFrame& frame, GameObject& parent, const char* name,
-                    const char* picture, const char* caption, Vec2 at, PopupOperation operation,
-                    Vec2 size) {
+                    const char* picture, std::optional<TextId> caption, Vec2 at,
+                    PopupOperation operation, Vec2 size) {
     GameObject& object = CanvasObject(scene, parent, name, at);
     AddPicture(object, picture, size, frame.order + 1);
-    AddText(CanvasObject(scene, object, "Text", {0, 4}), caption, size.y * 0.36f, Color::White(),
-            frame.order + 2);
+    if (caption) {
+        AddText(CanvasObject(scene, object, "Text", {0, 4}), *caption, size.y * 0.36f,
+                Color::White(), frame.order + 2);
+    }
     auto& button = object.AddComponent<Button>();
     const Handle<AnimationManager> controller = frame.controller.HandleOf(&frame.controller);
     object.AddComponent<PressAction>([controller, operation] {

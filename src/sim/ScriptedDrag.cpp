@@ -35,4 +35,10 @@ void QueueDrag(World& world, const Square& square, char dir) {
     input.Queue({Input::Phase::Release, camera.WorldToScreen(to)});
 }
 
+void QueueTap(World& world, const Square& square) {
+    const Vec2 screen = world.camera().WorldToScreen(square.transform().position().xy());
+    world.input().Queue({Input::Phase::Press, screen});
+    world.input().Queue({Input::Phase::Release, screen});
+}
+
 }  // namespace lantaro

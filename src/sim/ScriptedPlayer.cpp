@@ -3,8 +3,6 @@
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "match/BoardInvariants.h"
-#include "platform/Button.h"
-#include "platform/InterfaceReport.h"
 #include "platform/World.h"
 #include "sim/ScriptedDrag.h"
 
@@ -12,14 +10,7 @@ namespace lantaro {
 
 void ScriptedPlayer::Update() {
     LevelManager* manager = LevelManager::THIS();
-    if (nextTap_ < taps_.size()) {
-        if (Button* button = FindPressableButton(world().scene(), taps_[nextTap_])) {
-            button->Press();
-            ++nextTap_;
-        }
-        return;
-    }
-    if (next_ >= moves_.size() || !manager || manager->gameStatus() != GameState::Playing ||
+    if (done() || !manager || manager->gameStatus() != GameState::Playing ||
         world().input().scriptPending() || !IsBoardStill(*manager)) {
         return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -9,15 +8,13 @@
 
 namespace lantaro {
 
-// Taps scripted buttons, each once it can be pressed, then plays scripted swaps, each once the
-// board is still, as a player's drags: for screenshots of a popup or a game in progress and
-// for reproducing a report on screen.
+// Plays scripted swaps in a running game, each once the board is still, as a player's drags:
+// for screenshots of a game in progress and for reproducing a report on screen.
 class ScriptedPlayer : public Component {
   public:
-    explicit ScriptedPlayer(std::vector<SimMove> moves, std::vector<std::string> taps = {})
-        : moves_(std::move(moves)), taps_(std::move(taps)) {}
+    explicit ScriptedPlayer(std::vector<SimMove> moves) : moves_(std::move(moves)) {}
 
-    bool done() const { return next_ >= moves_.size() && nextTap_ >= taps_.size(); }
+    bool done() const { return next_ >= moves_.size(); }
 
   protected:
     void Update() override;
@@ -25,8 +22,6 @@ class ScriptedPlayer : public Component {
   private:
     std::vector<SimMove> moves_;
     std::size_t next_ = 0;
-    std::vector<std::string> taps_;
-    std::size_t nextTap_ = 0;
 };
 
 }  // namespace lantaro

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,10 +37,24 @@ std::string Read(const fs::path& file) {
 }
 
 // A fresh folder per test, since tests run in parallel.
+// Apart per process, as other checkouts may run the same tests at the same time; removed when
+// the process ends.
+const fs::path& ScratchRoot() {
+    static const struct Root {
+        fs::path path =
+            fs::temp_directory_path() / ("lantaro-balance-tests-" + std::to_string(::getpid()));
+        ~Root() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } root;
+    return root.path;
+}
+
 fs::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder = fs::temp_directory_path() / "lantaro-balance-tests" /
-                            (std::string(info->test_suite_name()) + "." + info->name());
+    const fs::path folder =
+        ScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

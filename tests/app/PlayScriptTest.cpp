@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "CommandRun.h"
+#include "support/TempFolder.h"
 
 namespace lantaro::test {
 namespace {
 
 const std::string kScripts = std::string(LANTARO_FIXTURES) + "/scripts/";
+// The device clock fixed, so the life timer a spent life starts reads the same in every run.
+constexpr const char* kClock = "2026-12-24T09:00:00";
 
 CommandRun Play(std::vector<std::string> args) {
     args.insert(args.begin(), {"play", "--headless", "--data", LANTARO_DATA});
@@ -34,16 +37,16 @@ std::vector<nlohmann::json> Dumps(const std::string& out) {
 }
 
 TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
-    const CommandRun run = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
+    const CommandRun run =
+        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--clock", kClock});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 4u);
 
     EXPECT_EQ(dumps[0]["scene"], "game");
-    // The game opens on the open level's start popup.
     EXPECT_EQ(dumps[0]["state"], "Map");
     EXPECT_EQ(dumps[0]["level"], 1);
-    EXPECT_EQ(dumps[0]["popups"], nlohmann::json::array({"MenuPlay"}));
+    EXPECT_EQ(dumps[0]["popups"], nlohmann::json::array());
     // The swap made a line: a move spent and its score counted.
     EXPECT_EQ(dumps[1]["state"], "Playing");
     EXPECT_EQ(dumps[1]["labels"]["Value"][0], "24");
@@ -60,7 +63,8 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"].get<int>() - 2);
     EXPECT_EQ(dumps[3]["gems"], dumps[0]["gems"]);
 
-    const CommandRun again = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
+    const CommandRun again =
+        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--clock", kClock});
     EXPECT_EQ(again.out, run.out);
 }
 
@@ -76,6 +80,60 @@ TEST(PlayScriptTest, OpensTheGivenLevelAndEndsWithTheEndState) {
     EXPECT_EQ(dumps[0]["level"], 2);
     EXPECT_EQ(dumps[0]["labels"]["Count"], "13");  // level 2's blocks to clear
     std::filesystem::remove(script);
+}
+
+// One of each in-level boost on level 1, used in turn by their buttons (boost_bar.txt).
+TEST(PlayScriptTest, EachInLevelBoostIsUsedFromTheBoostBar) {
+    const TempFolder save;
+    const CommandRun imported = RunLantaro(
+        {"save", "import", std::string(LANTARO_FIXTURES) + "/saves/one-of-each-boost.json",
+         "--save", save.path().string(), "--data", LANTARO_DATA});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    const CommandRun run = Play({"--script", kScripts + "boost_bar.txt", "--level", "1", "--seed",
+                                 "0", "--save", save.path().string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 8u);
+    const auto owned = [&](std::size_t dump, const char* boost) {
+        return dumps[dump]["boosts"][boost].get<int>();
+    };
+    const auto moves = [&](std::size_t dump) { return dumps[dump]["labels"]["Value"][0]; };
+    const auto score = [&](std::size_t dump) {
+        return std::stoi(dumps[dump]["labels"]["Value"][1].get<std::string>());
+    };
+
+    EXPECT_EQ(dumps[0]["boost"]["selected"], "None");
+    EXPECT_EQ(dumps[0]["labels"]["BoostCount"], nlohmann::json({"1", "1", "1", "1"}));
+    // The hammer chosen: the other buttons locked; chosen again: dropped, nothing spent.
+    EXPECT_EQ(dumps[1]["boost"]["selected"], "Bomb");
+    EXPECT_EQ(dumps[1]["boost"]["locked"],
+              nlohmann::json({"BoostExtraMoves", "BoostRandom_color", "BoostHand"}));
+    EXPECT_EQ(dumps[2]["boost"]["selected"], "None");
+    EXPECT_EQ(dumps[2]["boost"]["locked"], nlohmann::json::array());
+    EXPECT_EQ(owned(2, "Bomb"), 1);
+    // The hammer on a piece: it scores, costs no move, and is paid for.
+    EXPECT_EQ(owned(3, "Bomb"), 0);
+    EXPECT_GT(score(3), score(2));
+    EXPECT_EQ(moves(3), "25");
+    // The wand, then the hand's swap: each paid for, neither a move.
+    EXPECT_EQ(owned(4, "Random_color"), 0);
+    EXPECT_EQ(owned(5, "Hand"), 0);
+    EXPECT_EQ(moves(5), "25");
+    for (std::size_t dump = 3; dump < 6; ++dump) {
+        EXPECT_EQ(dumps[dump]["boost"]["selected"], "None") << dump;
+    }
+    // Five moves more.
+    EXPECT_EQ(owned(6, "ExtraMoves"), 0);
+    EXPECT_EQ(moves(6), "30");
+    // None left: the hammer opens the boost shop.
+    EXPECT_EQ(dumps[6]["labels"].count("Description"), 0u);
+    EXPECT_EQ(dumps[7]["labels"]["Description"], "Smash any one piece");
+    EXPECT_EQ(dumps[7]["boost"]["selected"], "None");
+    // The shop is a popup over the bar: none of the bar's buttons can be pressed under it.
+    EXPECT_EQ(dumps[7]["popups"], nlohmann::json::array({"BoostShop"}));
+    for (const nlohmann::json& button : dumps[7]["buttons"]) {
+        EXPECT_EQ(button.get<std::string>().rfind("Boost", 0), std::string::npos) << button;
+    }
 }
 
 // Each bad script fails at its line with one line on stderr, before or while it runs.
@@ -103,11 +161,23 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"clock +99999999999999999999\n", 1, "clock: needs +SECONDS"},
         {"clock +9000000000000000000\n", 1, "clock: needs +SECONDS"},
         {"back now\n", 1, "back: takes no arguments"},
+        {"ads\n", 1, "ads: needs one of fill, nofill, fail, skip"},
+        {"ads maybe\n", 1, "ads: needs one of fill, nofill, fail, skip"},
+        {"ads fill\n", 1, "ads fill: needs the test adverts (--ads test)"},
+        {"show\n", 1, "show: needs one popup name"},
+        {"show Nowhere\n", 1, "show Nowhere: no popup named \"Nowhere\""},
+        {"tap node:x\n", 1, "tap: node: needs a level number"},
+        {"tap node:0\n", 1, "tap: node: needs a level number"},
+        {"tap node:2\n", 1, "tap node:2: no map node 2 that can be tapped"},  // under a popup
         {"dump\ntap Continue\n", 2, "tap Continue: no pressable button named \"Continue\""},
         {"tap Play\nuntil Playing\nuntil Win 2\n", 3,
          "until Win 2: not reached within 2 s (the state is "
          "Playing)"},
         {"tap Play\nswap 40,40,R\n", 2, "swap 40,40,R: there is no square at 40,40"},
+        {"touch 3\n", 1, "touch: needs COL,ROW"},
+        {"touch 3,-1\n", 1, "touch: needs COL,ROW"},
+        {"touch 3,4,D\n", 1, "touch: needs COL,ROW"},
+        {"tap Play\ntouch 40,40\n", 2, "touch 40,40: there is no square at 40,40"},
         {"kill\ndump\n", 2, "dump: the game has ended; only restart can follow"},
         // The back key closes the start popup, and off the board it quits the game, as it
         // does in the window.
@@ -117,7 +187,7 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::ofstream(script) << c.script;
-        const CommandRun run = Play({"--script", script.string()});
+        const CommandRun run = Play({"--script", script.string(), "--level", "1"});
         EXPECT_EQ(run.code, 1);
         const std::vector<std::string> err = Lines(run.err);
         ASSERT_EQ(err.size(), 1u) << run.err;
@@ -129,9 +199,42 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
     std::filesystem::remove(script);
 }
 
+// Without --level the game opens on the map of the save: a tap on a node walks the avatar there
+// and opens the level-start popup; a node of a hidden area cannot be tapped.
+TEST(PlayScriptTest, TheGameOpensOnTheMapWhereATapOnANodeWalksThereAndOpensTheLevel) {
+    const TempFolder save;
+    ASSERT_EQ(RunLantaro({"save", "import", "--save", save.path().string(),
+                          std::string(LANTARO_FIXTURES) + "/saves/map_area3.json"})
+                  .code,
+              0);
+    const std::filesystem::path script = TempScript("map_tap");
+    std::ofstream(script) << "wait 0.5\ntap-if AcceptTerms\nwait 1\ntap Play\nwait 1\ndump\n"
+                             "tap node:42\nwait 3\ndump\ntap Play\nuntil Playing\nback\n"
+                             "wait 1\ntap BackToMap\nwait 1\ntap Close\nwait 2\n"
+                             "tap node:61\n";
+    const CommandRun run = Play({"--script", script.string(), "--save", save.path().string()});
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("tap node:61: no map node 61 that can be tapped"), std::string::npos)
+        << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["state"], "Map");
+    EXPECT_EQ(dumps[0]["map"]["avatar"], 45);
+    EXPECT_EQ(dumps[0]["map"]["revealed"], nlohmann::json::array({1, 2, 3}));
+    EXPECT_EQ(dumps[0]["map"]["status"][43], "starred");
+    EXPECT_EQ(dumps[0]["map"]["stars"][42], 3);
+    EXPECT_EQ(dumps[0]["map"]["status"][44], "unlocked");
+    EXPECT_EQ(dumps[0]["map"]["status"][45], "locked");
+    EXPECT_EQ(dumps[1]["map"]["avatar"], 42);
+    EXPECT_EQ(dumps[1]["level"], 42);
+    EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array({"MenuPlay"}));  // the level's start
+}
+
 TEST(PlayScriptTest, BadOptionsAreUsageErrors) {
     EXPECT_EQ(RunLantaro({"play", "--script", kScripts + "level_round.txt"}).code, 2);
     EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--clock", "tomorrow"}).code, 2);
+    EXPECT_EQ(Play({"--script", kScripts + "level_round.txt", "--ads", "many"}).code, 2);
     const CommandRun missing = Play({"--script", kScripts + "no_such_script.txt"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,11 +17,16 @@ namespace {
 // lost by it (one move, an out-of-reach score), level 3 lost after three seconds.
 class PopupScriptsTest : public ::testing::Test {
   protected:
-    std::vector<nlohmann::json> Play(const std::string& script, int level) {
+    std::vector<nlohmann::json> Play(const std::string& script, int level,
+                                     const std::string& ads = "none") {
+        return PlayFile(std::string(LANTARO_FIXTURES) + "/scripts/" + script, level, ads);
+    }
+    std::vector<nlohmann::json> PlayFile(const std::string& script, int level,
+                                         const std::string& ads) {
         const CommandRun run =
             RunLantaro({"play", "--headless", "--data", std::string(LANTARO_FIXTURES) + "/popups",
-                        "--save", save.path().string(), "--level", std::to_string(level),
-                        "--script", std::string(LANTARO_FIXTURES) + "/scripts/" + script});
+                        "--save", save.path().string(), "--level", std::to_string(level), "--ads",
+                        ads, "--script", script});
         EXPECT_EQ(run.code, 0) << run.err;
         std::vector<nlohmann::json> dumps;
         for (const std::string& line : Lines(run.out)) {
@@ -68,10 +76,43 @@ TEST_F(PopupScriptsTest, ADeclinedOfferLosesTheLevelAndRetryOpensItAgain) {
     EXPECT_EQ(dumps[1]["gems"], dumps[0]["gems"]);
     EXPECT_EQ(dumps[2]["state"], "GameOver");
     EXPECT_EQ(dumps[2]["popups"], nlohmann::json::array({"MenuFailed"}));
-    EXPECT_EQ(Button(dumps[2], "MenuFailed", "Play")["text"], "Retry");
+    EXPECT_EQ(Button(dumps[2], "MenuFailed", "Play")["text"], "Try again");
     EXPECT_EQ(dumps[3]["state"], "Map");
     EXPECT_EQ(dumps[3]["level"], 2);
     EXPECT_EQ(dumps[3]["popups"], nlohmann::json::array({"MenuPlay"}));
+}
+
+// The test advert grants the continue only when watched to the end, while its offer is open.
+TEST_F(PopupScriptsTest, TheAdvertContinueIsGrantedOnlyForAnAdvertWatchedToTheEnd) {
+    struct Case {
+        const char* outcome;
+        bool shown;      // the stand-in advert plays
+        bool noVideo;    // the player is told there is none
+        bool continued;  // the level goes on with the extra moves
+    };
+    const Case cases[] = {
+        {"fill", true, false, true},
+        {"skip", false, false, false},  // closed before its end
+        {"nofill", false, true, false},
+        {"fail", false, true, false},
+    };
+    std::ifstream base(std::string(LANTARO_FIXTURES) + "/scripts/popups_advert.txt");
+    const std::string steps{std::istreambuf_iterator<char>(base), {}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        const std::filesystem::path script = save.path() / "advert.txt";
+        std::ofstream(script) << "ads " << c.outcome << "\n" << steps;
+        const std::vector<nlohmann::json> dumps = PlayFile(script.string(), 2, "test");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["adverts"]["showing"], c.shown);
+        EXPECT_EQ(dumps[0]["menus"].dump().find("NoVideo") != std::string::npos, c.noVideo)
+            << dumps[0]["menus"];
+        EXPECT_EQ(dumps[1]["state"], c.continued ? "Playing" : "PreFailed");
+        EXPECT_EQ(dumps[1]["labels"]["Value"][0], c.continued ? "5" : "0");
+        EXPECT_EQ(dumps[1]["gems"], 20);  // an advert, not gems
+        std::filesystem::remove_all(save.path());
+        std::filesystem::create_directories(save.path());
+    }
 }
 
 TEST_F(PopupScriptsTest, ABoughtContinueGivesMovesAndIsPaidOnce) {

@@ -97,7 +97,7 @@ TEST_F(LevelFlowTest, LimitKindPicksTheInGameBoost) {
         SCOPED_TRACE(c.limitKind);
         world.resources().AddText("Levels/1", LevelText(1, 1, "11\n", 3, c.limitKind));
         lm.SetGameStatus(GameState::PrepareGame);
-        EXPECT_EQ(lm.InGameBoosts[0]->name(), "ExtraMoves");
+        EXPECT_EQ(lm.InGameBoosts[0]->name(), "BoostExtraMoves");
         EXPECT_EQ(lm.InGameBoosts[0]->activeSelf(), c.extraMoves);
         EXPECT_EQ(lm.InGameBoosts[1]->activeSelf(), !c.extraMoves);
     }

@@ -112,7 +112,7 @@ TEST_F(SavedDataText, DamagedValuesKeepOrCorrectTheField) {
     EXPECT_EQ(saved().GetScore(5), 4);
     EXPECT_TRUE(log->Contains("Saved value of OpenLevel is not a number: kept 1"));
     EXPECT_TRUE(log->Contains("Saved Gems is negative (-40): read as 0"));
-    EXPECT_TRUE(log->Contains("Saved Language 9 names no language: the first is used"));
+    EXPECT_TRUE(log->Contains("Saved Language 9 names no language: the device's language is used"));
 }
 
 TEST_F(SavedDataText, MoreLevelRecordsThanLevelsFillOnlyTheLevels) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "level/LevelManager.h"
@@ -18,7 +20,11 @@ namespace {
 
 class EconomyFaces : public ::testing::Test {
   protected:
-    EconomyFaces() { world.deviceClock().Set(DeviceTime{1'798'110'000, 0}); }
+    // Without data there is no map to reveal (the bar shows at once) and no language table.
+    explicit EconomyFaces(std::filesystem::path data = {})
+        : world{WorldOptions{.seed = 2, .dataRoot = std::move(data)}} {
+        world.deviceClock().Set(DeviceTime{1'798'110'000, 0});
+    }
 
     TextLabel& Label(const char* path) {
         GameObject* object = world.scene().Find(path);
@@ -29,10 +35,16 @@ class EconomyFaces : public ::testing::Test {
         return world.scene().Find(path)->GetComponent<Button>()->Press();
     }
 
-    World world{WorldOptions{.seed = 2, .dataRoot = {}}};
+    World world;
     LogCapture log{world.log()};
     LevelManager& lm = BuildGameScene(world);
     HeadlessRunner run{world};
+};
+
+// With the shipped data: the texts come from the English table.
+class EconomyFacesInEnglish : public EconomyFaces {
+  protected:
+    EconomyFacesInEnglish() : EconomyFaces(LANTARO_DATA) {}
 };
 
 TEST_F(EconomyFaces, TheMapBarFollowsLivesAndGemsAndOpensTheShops) {
@@ -59,7 +71,8 @@ TEST_F(EconomyFaces, TheMapBarFollowsLivesAndGemsAndOpensTheShops) {
     EXPECT_EQ(Label("CanvasGlobal/GemsShop/Image/FreeGemCount").text, "x5");
 }
 
-TEST_F(EconomyFaces, BoostShopSellsAPackFromItsButtons) {
+TEST_F(EconomyFacesInEnglish, BoostShopSellsAPackFromItsButtons) {
+    run.RunFrames(1);  // the language table loads
     CanvasGlobal::Instance().UIBoostShop->GetComponent<BoostShop>()->SetBoost(BoostType::Hand);
     EXPECT_EQ(Label("CanvasGlobal/BoostShop/Image/BuyBoost2/ShopCount").text, "x3");
     EXPECT_EQ(Label("CanvasGlobal/BoostShop/Image/Description").text, "Swap any two pieces");

@@ -12,7 +12,6 @@
 #include "progress/InitScript.h"
 #include "progress/LifeShop.h"
 #include "scenes/GameScene.h"
-#include "scenes/LevelStartWithoutMap.h"
 
 namespace lantaro {
 namespace {
@@ -31,14 +30,15 @@ class LevelPopupsTest : public ::testing::Test {
     void SetUp() override {
         world.log().SetSink({});
         world.resources().AddText("Levels/1", kLevel);
-        world.scene().CreateObject("LevelStart").AddComponent<LevelStartWithoutMap>();
         lm = &BuildGameScene(world);
         run.RunFrames(1);  // the saved data loads, with the first launch's lives and gems
     }
 
+    // As a tap on the level's node does.
     void OpenLevel(int level) {
         GamePlayerPrefsData::Instance().SetOpenLevel(level);
-        lm->SetGameStatus(GameState::Map);
+        lm->LoadLevel();
+        CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuPlay);
         run.RunSeconds(0.5);
     }
     bool Press(const char* path) {

@@ -276,6 +276,24 @@ int FontBook::Measure(std::string_view utf8, int pixelSize) {
     return width;
 }
 
+std::string FontBook::Missing(std::string_view utf8, int pixelSize) {
+    std::string missing;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t begin = at;
+        const char32_t code = NextCodePoint(utf8, at);
+        const bool provided =
+            code == '\n' || std::any_of(faces_.begin(), faces_.end(), [&](const Face& face) {
+                TTF_Font* font =
+                    Font(static_cast<std::size_t>(&face - faces_.data()), pixelSize, 0);
+                return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code));
+            });
+        if (!provided) {
+            missing.append(utf8.substr(begin, at - begin));
+        }
+    }
+    return missing;
+}
+
 std::vector<std::string> FontBook::WrapLines(std::string_view utf8, int pixelSize, int wrapPixels) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -315,6 +333,22 @@ std::vector<std::string> FontBook::WrapLines(std::string_view utf8, int pixelSiz
         }
         start = end + 1;
     }
+}
+
+int FontBook::FitSize(std::string_view utf8, int pixelSize, int wrapPixels) {
+    int size = pixelSize;
+    while (size > 1 && wrapPixels > 0) {
+        int widest = 0;
+        for (const std::string& line : WrapLines(utf8, size, wrapPixels)) {
+            widest = std::max(widest, Measure(line, size));
+        }
+        if (widest <= wrapPixels) {
+            break;
+        }
+        // Widths grow about in step with the size; hinting may leave it a pixel over.
+        size = std::clamp(size * wrapPixels / widest, 1, size - 1);
+    }
+    return size;
 }
 
 SDL_Surface* FontBook::RenderLines(std::string_view utf8, int pixelSize, SDL_Color fill,

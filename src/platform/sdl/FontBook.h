@@ -35,6 +35,11 @@ class FontBook {
                              SDL_Color outline, int outlinePixels, int wrapPixels, int align);
     // The width of one line of text at pixelSize, without outline.
     int Measure(std::string_view utf8, int pixelSize);
+    // The signs of the text that no font has (drawn as boxes), line breaks aside.
+    std::string Missing(std::string_view utf8, int pixelSize);
+    // The largest size up to pixelSize at which the text, broken into lines as RenderLines
+    // does, has no line wider than wrapPixels: a word longer than the box makes it smaller.
+    int FitSize(std::string_view utf8, int pixelSize, int wrapPixels);
 
   private:
     struct Face {

@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/CanvasFit.h"
 #include "platform/PictureSource.h"
+#include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 
@@ -39,22 +40,24 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
     if (pixelsPerUnit != pixelsPerUnit_ || canvas.pixelsPerUnit() != pixelsPerCanvasUnit_) {
         sprites_.Clear();  // every picture changes size; keep only the new ones
         texts_.Clear();
+        painter_.RedrawAll();
         pixelsPerUnit_ = pixelsPerUnit;
         pixelsPerCanvasUnit_ = canvas.pixelsPerUnit();
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (!backdrop.empty()) {
         if (SDL_Texture* sky = sprites_.Get(backdrop, screen.width, screen.height)) {
-            SDL_RenderCopy(renderer_, sky, nullptr, nullptr);
+            // Copied without blending, so what lay under it need not be cleared either.
+            SDL_SetTextureBlendMode(sky, SDL_BLENDMODE_NONE);
+            painter_.Add({.texture = sky,
+                          .source = {},
+                          .target = {.x = 0, .y = 0, .w = screen.width, .h = screen.height},
+                          .modulation = {255, 255, 255, 255},
+                          .angle = 0,
+                          .flip = SDL_FLIP_NONE});
         }
     }
-    bool clipping = false;
     for (const DrawItem& item : items) {
-        if (item.clipped || clipping) {
-            Clip(item, canvas);
-            clipping = item.clipped;
-        }
+        clip_ = item.clipped ? ClipRect(item, canvas) : SDL_Rect{};
         switch (item.kind) {
             case DrawKind::Sprite:
                 DrawSprite(item, camera);
@@ -72,40 +75,32 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
                 break;
         }
     }
-    if (clipping) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
     texts_.EndFrame();
 }
 
-void SceneDrawer::Clip(const DrawItem& item, const CanvasFit& canvas) {
-    if (!item.clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+SDL_Rect SceneDrawer::ClipRect(const DrawItem& item, const CanvasFit& canvas) {
     const Vec2 topLeft = canvas.ToPixel({item.clipMin.x, item.clipMax.y});
     const Vec2 bottomRight = canvas.ToPixel({item.clipMax.x, item.clipMin.y});
-    const SDL_Rect area{.x = static_cast<int>(std::lround(topLeft.x)),
-                        .y = static_cast<int>(std::lround(topLeft.y)),
-                        .w = std::max(0, static_cast<int>(std::lround(bottomRight.x - topLeft.x))),
-                        .h = std::max(0, static_cast<int>(std::lround(bottomRight.y - topLeft.y)))};
-    SDL_RenderSetClipRect(renderer_, &area);
+    // At least a pixel wide: a width of 0 would mean not clipped at all.
+    return SDL_Rect{.x = static_cast<int>(std::lround(topLeft.x)),
+                    .y = static_cast<int>(std::lround(topLeft.y)),
+                    .w = std::max(1, static_cast<int>(std::lround(bottomRight.x - topLeft.x))),
+                    .h = std::max(0, static_cast<int>(std::lround(bottomRight.y - topLeft.y)))};
 }
 
 void SceneDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
                        const DrawItem& item) {
-    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
-                           Channel(item.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     const int flip =
         (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (item.rotation == 0 && flip == 0) {
-        SDL_RenderCopy(renderer_, texture, source, &target);
-    } else {
-        // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyEx(renderer_, texture, source, &target, -item.rotation, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-    }
+    painter_.Add({.texture = texture,
+                  .source = source ? *source : SDL_Rect{},
+                  .target = target,
+                  .modulation = {Channel(item.color.r), Channel(item.color.g),
+                                 Channel(item.color.b), Channel(item.color.a)},
+                  // World rotation is counter-clockwise with y up; SDL turns clockwise, y down.
+                  .angle = -static_cast<double>(item.rotation),
+                  .flip = static_cast<SDL_RendererFlip>(flip),
+                  .clip = clip_});
 }
 
 void SceneDrawer::DrawSprite(const DrawItem& item, const Camera& camera) {

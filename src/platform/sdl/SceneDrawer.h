@@ -11,37 +11,40 @@ namespace lantaro {
 
 class Camera;
 class CanvasFit;
+class FramePainter;
 class PictureSource;
 class SpriteCache;
 class TextCache;
 
 // Draws a frame: the backdrop stretched over the screen, then the draw list: world items
 // through the camera, canvas items through the canvas fit, each picture and text copied at
-// its on-screen pixel size.
+// its on-screen pixel size. The copies go to the painter, which paints what changed.
 class SceneDrawer {
   public:
-    SceneDrawer(SDL_Renderer* renderer, const PictureSource& pictures, SpriteCache& sprites,
+    SceneDrawer(FramePainter& painter, const PictureSource& pictures, SpriteCache& sprites,
                 TextCache& texts)
-        : renderer_(renderer), pictures_(pictures), sprites_(sprites), texts_(texts) {}
+        : painter_(painter), pictures_(pictures), sprites_(sprites), texts_(texts) {}
 
     void Draw(const std::vector<DrawItem>& items, const Camera& camera,
               const std::string& backdrop);
 
   private:
     // Limits drawing to the item's scroll view, or lifts the limit for an item outside one.
-    void Clip(const DrawItem& item, const CanvasFit& canvas);
+    // The pixels a scroll view's content may cover.
+    static SDL_Rect ClipRect(const DrawItem& item, const CanvasFit& canvas);
     void DrawSprite(const DrawItem& item, const Camera& camera);
     void DrawImage(const DrawItem& item, const CanvasFit& canvas);
     void DrawText(const DrawItem& item, Vec2 centre, float pixelsPerCanvasUnit);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
               const DrawItem& item);
 
-    SDL_Renderer* renderer_;
+    FramePainter& painter_;
     const PictureSource& pictures_;
     SpriteCache& sprites_;
     TextCache& texts_;
     float pixelsPerUnit_ = 0;
     float pixelsPerCanvasUnit_ = 0;
+    SDL_Rect clip_{};  // of the item being drawn
 };
 
 }  // namespace lantaro

@@ -11,10 +11,12 @@
 #include <thread>
 
 #include "platform/ApplicationEvents.h"
+#include "platform/ApplicationServices.h"
 #include "platform/DrawList.h"
 #include "platform/InterfaceHit.h"
 #include "platform/World.h"
 #include "platform/sdl/FontBook.h"
+#include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -63,6 +65,9 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
 RendererPtr CreateRenderer(SDL_Window* window, bool software, Log& log) {
+    // Else the software renderer makes its window surface through OpenGL, which loads a
+    // software GL stack (tens of megabytes and a JIT) that draws nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!software) {
         if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
             return RendererPtr(accelerated);
@@ -136,8 +141,10 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         err << "lantaro: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+    SdlAudio* sound = nullptr;
     if (!settings.mute && !offscreen) {
         if (auto audio = SdlAudio::Open(settings.sounds, world.log())) {
+            sound = audio.get();
             world.SetAudio(std::move(audio));
         }
     }
@@ -146,6 +153,8 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         SDL_GetRendererOutputSize(renderer.get(), &world.screen().width, &world.screen().height);
     };
     updateScreen();
+    ApplicationServices& services = ApplicationServices::Of(world);
+    services.browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     if (!start()) {
         return 1;
     }
@@ -153,16 +162,18 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
     SpriteCache cache(renderer.get(), *settings.pictures, world.log());
     FontBook fonts(world.log());
     TextCache texts(renderer.get(), fonts);
-    SceneDrawer drawer(renderer.get(), *settings.pictures, cache, texts);
+    FramePainter painter(window.get(), renderer.get());
+    SceneDrawer drawer(painter, *settings.pictures, cache, texts);
     world.input().SetPointerOverUiTest([&world](Vec2 pixel) {
         return PointerOverInterface(world.scene(), world.screen(), pixel);
     });
     const SdlInput input(window.get(), renderer.get());
-    world.SetDrawHook(
-        [&] { drawer.Draw(BuildDrawList(world.scene()), world.camera(), settings.backdrop); });
+    world.SetDrawHook([&] {
+        drawer.Draw(BuildDrawList(world.scene()), world.camera(), settings.backdrop);
+        painter.Paint();
+    });
 
     using WallClock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::microseconds(kFrameStep30);
     int exitCode = 0;
     for (int frame = 1;; ++frame) {
         const auto frameStart = WallClock::now();
@@ -170,6 +181,9 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             ReportApplicationEvent(event, ApplicationEvents::Of(world));
+            if (event.type == SDL_WINDOWEVENT) {
+                painter.RedrawAll();  // exposed, resized or shown again: the old pixels are gone
+            }
             open = input.Handle(event, world.input()) && open;
         }
         if (!open) {
@@ -177,16 +191,22 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
             break;
         }
         updateScreen();
+        const bool last = offscreen && frame >= settings.screenshotFrames;
+        if (last) {
+            painter.RedrawAll();  // the screenshot reads every pixel
+        }
         world.Step(kFrameStep30);
+        if (sound) {
+            sound->Update();
+        }
         if (world.quitRequested()) {
             ApplicationEvents::Quit(world);
             break;
         }
-        const bool last = offscreen && frame >= settings.screenshotFrames;
         if (last) {
             exitCode = SaveScreenshot(renderer.get(), *settings.screenshot, err) ? 0 : 1;
         } else {
-            SDL_RenderPresent(renderer.get());  // batched drawing is carried out here
+            painter.Present();  // batched drawing is carried out here
         }
         if (settings.onFrame) {
             settings.onFrame(
@@ -195,11 +215,17 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         if (last) {
             break;
         }
-        if (!offscreen) {
-            std::this_thread::sleep_until(frameStart + framePeriod);
+        if (services.neverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+            services.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        // Offscreen too: unpaced, the renderer's queued frames pile up in memory.
+        if (services.targetFrameRate > 0) {
+            std::this_thread::sleep_until(
+                frameStart + std::chrono::microseconds(1'000'000 / services.targetFrameRate));
         }
     }
     world.SetDrawHook({});
+    services.browser = {};
     world.input().SetPointerOverUiTest({});
     world.SetAudio(std::make_unique<RecordingAudio>());  // the mixer closes with the session
     return exitCode;

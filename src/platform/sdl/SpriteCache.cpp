@@ -20,8 +20,7 @@ void SpriteCache::Clear() {
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
-    Key key{std::string(name), width, height};
-    if (auto found = textures_.find(key); found != textures_.end()) {
+    if (auto found = textures_.find(KeyView(name, width, height)); found != textures_.end()) {
         return found->second;
     }
     const PixelImage image = pictures_.Draw(name, width, height);
@@ -40,7 +39,7 @@ SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
             log_.Error(std::string("Art: cannot make a texture: ") + SDL_GetError());
         }
     }
-    textures_.emplace(std::move(key), texture);
+    textures_.emplace(Key{std::string(name), width, height}, texture);
     return texture;
 }
 

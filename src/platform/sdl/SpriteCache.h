@@ -29,12 +29,25 @@ class SpriteCache {
 
   private:
     using Key = std::tuple<std::string, int, int>;
+    using KeyView = std::tuple<std::string_view, int, int>;
+    // Orders keys and key views alike; clang 14 does not compare tuples of different types.
+    struct KeyOrder {
+        using is_transparent = void;
+        static KeyView View(const Key& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static KeyView View(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+    };
 
     SDL_Renderer* renderer_;
     const PictureSource& pictures_;
     Log& log_;
-    std::map<Key, SDL_Texture*> textures_;
-    std::set<std::string, std::less<>> missing_;  // logged once each
+    std::map<Key, SDL_Texture*, KeyOrder> textures_;  // found by name without a copy
+    std::set<std::string, std::less<>> missing_;      // logged once each
 };
 
 }  // namespace lantaro

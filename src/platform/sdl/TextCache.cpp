@@ -51,10 +51,11 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Co
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         Text made;
+        const int size = wrapPixels > 0 ? fonts_.FitSize(text, pixelSize, wrapPixels) : pixelSize;
         // About a twelfth of the letter height reads as a bold rim on every size.
-        const int rim = outlined ? std::max(1, static_cast<int>(std::lround(pixelSize / 12.0))) : 0;
+        const int rim = outlined ? std::max(1, static_cast<int>(std::lround(size / 12.0))) : 0;
         SDL_Surface* surface = fonts_.RenderLines(
-            text, pixelSize,
+            text, size,
             SDL_Color{.r = Byte(fill.r), .g = Byte(fill.g), .b = Byte(fill.b), .a = 255},
             SDL_Color{.r = Byte(outline.r),
                       .g = Byte(outline.g),

@@ -32,7 +32,8 @@ class TextCache {
 
     // The text's texture, or null when there is nothing to draw. The colours' alpha is not part
     // of the texture; the drawer applies the fill's alpha when copying.
-    // wrapPixels and align as FontBook::RenderLines takes them.
+    // wrapPixels and align as FontBook::RenderLines takes them; a text with a word wider than
+    // wrapPixels is drawn at the size FontBook::FitSize gives, so it never leaves its box.
     const Text* Get(const std::string& text, int pixelSize, Color fill, Color outline,
                     int wrapPixels = 0, int align = 1);
     // Ends a frame: textures unused for kKeepFrames frames are dropped.

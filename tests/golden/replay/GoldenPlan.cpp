@@ -1,5 +1,6 @@
 #include "GoldenPlan.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +13,8 @@ namespace {
 constexpr int kDealSeeds[] = {1, 2};
 constexpr int kGreedySeeds[] = {1, 2};
 constexpr int kRandomSeeds[] = {1, 2};
+// A session's device clock unless it sets its own: the lives timer and the shops run on it.
+constexpr const char* kSessionClock = "2026-01-05T09:00:00";
 
 void AddLevelRuns(int level, const std::filesystem::path& data, std::vector<GoldenRun>& runs) {
     const std::string number = std::to_string(level);
@@ -60,11 +63,27 @@ std::string Located(const std::string& name, const std::filesystem::path& folder
     return number ? name : (folder / name).string();
 }
 
+// Sets a session's flag, replacing the default the session started with.
+void SetFlag(GoldenRun& run, const std::string& flag, const std::string& value) {
+    for (std::size_t i = 0; i + 1 < run.args.size(); ++i) {
+        if (run.args[i] == flag) {
+            run.args[i + 1] = value;
+            return;
+        }
+    }
+    run.args.insert(run.args.end(), {flag, value});
+}
+
 std::optional<std::string> ReadPlaySetting(const std::string& key, std::istringstream& in,
                                            const std::filesystem::path& folder, GoldenRun& run) {
     std::string rest;
     std::getline(in >> std::ws, rest);
-    if (key == "level" || key == "pieces") {
+    const bool session = run.kind == RunKind::Session;
+    if (session && (key == "script" || key == "clock" || key == "seed")) {
+        SetFlag(run, "--" + key, key == "script" ? (folder / rest).string() : rest);
+    } else if (session && key != "expect") {
+        return "unknown session setting \"" + key + "\"";
+    } else if (key == "level" || key == "pieces") {
         run.args.insert(run.args.end(), {"--" + key, Located(rest, folder)});
     } else if (key == "seed" || key == "moves") {
         run.args.insert(run.args.end(), {"--" + key, rest});
@@ -115,8 +134,15 @@ std::optional<std::string> ReadPlan(const std::filesystem::path& plan,
                             .kind = RunKind::Play,
                             .args = {"sim", "--data", data.string()},
                             .claims = {}});
+        } else if (word == "session" && in >> word) {
+            inPlay = true;
+            runs.push_back(
+                {.id = word,
+                 .kind = RunKind::Session,
+                 .args = {"play", "--headless", "--data", data.string(), "--clock", kSessionClock},
+                 .claims = {}});
         } else {
-            fault = "unknown line; plans have levels A-B and play NAME";
+            fault = "unknown line; plans have levels A-B, play NAME and session NAME";
         }
         if (fault) {
             return plan.string() + ": line " + std::to_string(number) + ": " + *fault;
@@ -124,6 +150,11 @@ std::optional<std::string> ReadPlan(const std::filesystem::path& plan,
     }
     std::set<std::string> ids;
     for (const GoldenRun& run : runs) {
+        const auto& args = run.args;
+        if (run.kind == RunKind::Session &&
+            std::find(args.begin(), args.end(), "--script") == args.end()) {
+            return plan.string() + ": session \"" + run.id + "\" has no script";
+        }
         if (!ids.insert(run.id).second) {
             return plan.string() + ": two runs are called \"" + run.id + "\"";
         }

@@ -19,6 +19,11 @@ namespace lantaro::golden {
 //     moves COL,ROW,DIR ...
 //     continue            take the continue offer once
 //     expect PATH OP VALUE   what the play is there to show (see Claim.h)
+//   session NAME        a scripted session of the whole game from start-up, set up by:
+//     script FILE         the script (relative to the plan's folder)
+//     clock TIME          the device clock at start-up (ISO 8601; a fixed default otherwise)
+//     seed S
+//     expect PATH OP VALUE   paths start at `dump`: dump.0.lives is the first dump's lives
 // Gives the fault with its line number.
 std::optional<std::string> ReadPlan(const std::filesystem::path& plan,
                                     const std::filesystem::path& data,

@@ -116,7 +116,9 @@ TEST(GoldenPlan, RefusesBadLinesWithTheirNumber) {
                            {"play a\n  speed 3\n", "line 2: unknown play setting \"speed\""},
                            {"play a\n  expect score ~ 3\n", "line 2: a claim reads PATH OP VALUE"},
                            {"levels 5-2\n", "line 1: levels takes a range A-B"},
-                           {"replay x\n", "line 1: unknown line"}}) {
+                           {"replay x\n", "line 1: unknown line"},
+                           {"session s\n  moves 1,1,R\n", "line 2: unknown session setting"},
+                           {"session s\n  seed 3\n", "session \"s\" has no script"}}) {
         std::vector<GoldenRun> runs;
         const auto fault = ReadPlan(folder.Write("p.plan", c.text), folder.path(), runs);
         ASSERT_TRUE(fault.has_value()) << c.text;

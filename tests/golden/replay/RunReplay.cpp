@@ -22,6 +22,8 @@ std::vector<std::string> KeptFields(RunKind kind) {
             return {"state",        "score",           "stars",      "limit",     "moveID",
                     "targetBlocks", "ingrCountTarget", "reshuffles", "continued", "leftAtWin",
                     "hint",         "moves",           "sounds",     "board",     "squares"};
+        case RunKind::Session:
+            return {};  // a session keeps every dump line whole
     }
     return {};
 }
@@ -37,9 +39,32 @@ nlohmann::ordered_json MoveTexts(const nlohmann::ordered_json& moves) {
     return texts;
 }
 
+// The lines a session's `dump` commands printed, each read as JSON.
+std::optional<std::string> ReplaySession(const GoldenRun& run, nlohmann::ordered_json& result) {
+    std::ostringstream out;
+    std::ostringstream err;
+    if (RunCommandLine(run.args, out, err) != 0) {
+        return "lantaro play failed: " + err.str();
+    }
+    nlohmann::ordered_json dumps = nlohmann::ordered_json::array();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        auto dump = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (dump.is_discarded()) {
+            return "the session printed a line that is no dump: " + line;
+        }
+        dumps.push_back(std::move(dump));
+    }
+    result = {{"run", run.id}, {"dump", std::move(dumps)}};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReplayRun(const GoldenRun& run, nlohmann::ordered_json& result) {
+    if (run.kind == RunKind::Session) {
+        return ReplaySession(run, result);
+    }
     std::vector<std::string> args = run.args;
     args.push_back("--json");
     std::ostringstream out;

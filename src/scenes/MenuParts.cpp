@@ -1,0 +1,56 @@
+#include "scenes/MenuParts.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Popup.h"
+#include "platform/TextLabel.h"
+#include "progress/ClosePopup.h"
+#include "scenes/CanvasParts.h"
+#include "scenes/InterfaceTexts.h"
+#include "scenes/PressAction.h"
+
+namespace lantaro {
+
+GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, TextId title,
+                      Vec2 size) {
+    GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
+    AddPicture(popup, "dimmer", {720, 1280}, menu::kDimOrder);
+    GameObject& panel = CanvasObject(scene, popup, "Image", {0, 0});
+    AddPicture(panel, "popup_panel", size, menu::kPanelOrder);
+    // Every text of the menus has a box: a word too long for it (in any language) shrinks.
+    AddText(CanvasObject(scene, panel, "Title", {0, size.y / 2 - 64}), title, 52, hud::kGold,
+            menu::kSignOrder)
+        .wrapWidth = size.x - 60;
+    popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
+    return panel;
+}
+
+Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const char* picture,
+                   TextId label, Vec2 at, Vec2 size, std::function<void()> action, int order) {
+    GameObject& object = CanvasObject(scene, parent, std::move(name), at);
+    AddPicture(object, picture, size, order);
+    AddText(CanvasObject(scene, object, "Text", {0, 3}), label, size.y * 0.36f, Color::White(),
+            order + 1)
+        .wrapWidth = size.x - 40;
+    auto& button = object.AddComponent<Button>();
+    object.AddComponent<PressAction>(std::move(action));
+    return button;
+}
+
+void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, Vec2 at, float width,
+              float fontSize) {
+    TextLabel& label = AddText(CanvasObject(scene, parent, std::move(name), at), text, fontSize,
+                               Color::White(), menu::kSignOrder);
+    label.wrapWidth = width;
+}
+
+void CloseButton(Scene& scene, GameObject& panel, float y) {
+    const Handle<GameObject> popup = panel.parent()->handle();
+    MenuButton(scene, panel, "Close", "button_red", texts::kClose, {0, y}, {240, 86}, [popup] {
+        if (GameObject* shown = popup.get()) {
+            ClosePopup(*shown);
+        }
+    });
+}
+
+}  // namespace lantaro

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace lantaro {
+
+// Presses the named buttons in turn, each once it is pressable and the one before has had
+// half a second to answer, in whichever scene is active (screenshots of popups).
+class ScriptedTaps : public Component {
+  public:
+    explicit ScriptedTaps(std::vector<std::string> names) : names_(std::move(names)) {}
+
+  protected:
+    void Start() override;
+
+  private:
+    Routine Tap();
+
+    std::vector<std::string> names_;
+};
+
+}  // namespace lantaro
