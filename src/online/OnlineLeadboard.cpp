@@ -38,6 +38,13 @@ void OnlineLeadboard::ShowBoard() {
     if (GameObject* shown = board.get()) {
         shown->SetActive(online);
     }
+    if (GameObject* moved = lifted.get()) {
+        float& y = moved->transform().localPosition.y;
+        if (!liftedFrom_) {
+            liftedFrom_ = y;
+        }
+        y = *liftedFrom_ + (online ? lift : 0);
+    }
     NetworkManager::leadboardList().clear();
     ShowRows();
     if (online) {

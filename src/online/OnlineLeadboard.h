@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class OnlineLeadboard : public Component {
         Handle<TextLabel> score;
     };
     Handle<GameObject> board;  // shown while an account is signed in
+    // Moved up by `lift` while the board is shown, to make room for it below.
+    Handle<GameObject> lifted;
+    float lift = 0;
     std::vector<Row> rows;
     std::string likePageURL;
 
@@ -42,6 +46,7 @@ class OnlineLeadboard : public Component {
     Subscription loaded_;
     Subscription signedIn_;
     Subscription signedOut_;
+    std::optional<float> liftedFrom_;
 };
 
 }  // namespace lantaro

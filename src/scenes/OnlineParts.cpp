@@ -17,6 +17,7 @@
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
 #include "scenes/MenuParts.h"
+#include "scenes/PopupFrame.h"
 
 namespace lantaro {
 
@@ -24,9 +25,13 @@ namespace {
 
 // Over the map's nodes and numbers, under the player's own avatar.
 constexpr int kFriendOrder = -15;
-constexpr int kRows = 5;
-constexpr float kRowHeight = 52;
-constexpr Vec2 kBoardSize{560, 480};
+constexpr int kRows = 4;
+// With the level-complete popup, under the shops it may open.
+constexpr int kBoardOrder = kLevelPopupOrder;
+constexpr float kRowHeight = 46;
+constexpr Vec2 kBoardSize{560, 400};
+// The level-complete panel moves up by this while the board is shown under it.
+constexpr float kPanelLift = 150;
 constexpr float kNameWidth = 260;
 constexpr Vec2 kSmallButton{220, 80};
 constexpr const char* kLikePage = "https://lantaro.example/feed";
@@ -43,25 +48,29 @@ Template FriendAvatarTemplate() {
 
 TextLabel& RowText(Scene& scene, GameObject& row, const char* name, float x, TextAlignment align) {
     TextLabel& label = AddText(CanvasObject(scene, row, name, {x, 0}), std::string(), 32,
-                               Color::White(), menu::kSignOrder);
+                               Color::White(), kBoardOrder + 2);
     label.alignment = align;
     return label;
 }
 
 void BuildLeadboard(Scene& scene, GameObject& complete) {
-    GameObject& holder = CanvasObject(scene, complete, "Leadboard", {0, -330});
+    GameObject& holder = CanvasObject(scene, complete, "Leadboard", {0, -440});
     GameObject& board = CanvasObject(scene, holder, "Board", {0, 0}, false);
-    AddPicture(board, "popup_panel", kBoardSize, menu::kPanelOrder);
+    AddPicture(board, "popup_panel", kBoardSize, kBoardOrder);
     AddText(CanvasObject(scene, board, "Title", {0, kBoardSize.y / 2 - 50}), texts::kFriends, 44,
-            hud::kGold, menu::kSignOrder)
+            hud::kGold, kBoardOrder + 2)
         .wrapWidth = kBoardSize.x - 60;
     auto& leadboard = holder.AddComponentWith<OnlineLeadboard>([&](OnlineLeadboard& l) {
         l.board = board.handle();
         l.likePageURL = kLikePage;
+        if (const Popup* popup = complete.GetComponent<Popup>()) {
+            l.lifted = popup->panel;
+            l.lift = kPanelLift;
+        }
     });
     for (int i = 0; i < kRows; ++i) {
         GameObject& row =
-            CanvasObject(scene, board, "Row" + std::to_string(i + 1), {0, 80 - i * kRowHeight});
+            CanvasObject(scene, board, "Row" + std::to_string(i + 1), {0, 85 - i * kRowHeight});
         OnlineLeadboard::Row entry;
         entry.object = row.handle();
         TextLabel& place = RowText(scene, row, "Place", -230, TextAlignment::Left);
@@ -74,10 +83,10 @@ void BuildLeadboard(Scene& scene, GameObject& complete) {
         entry.score = score.HandleOf(&score);
         leadboard.rows.push_back(entry);
     }
-    MenuButton(scene, board, "Share", "button_green", texts::kShare, {-130, -185}, kSmallButton,
-               Call(leadboard, &OnlineLeadboard::Share));
-    MenuButton(scene, board, "Like", "button_green", texts::kLike, {130, -185}, kSmallButton,
-               Call(leadboard, &OnlineLeadboard::Like));
+    MenuButton(scene, board, "Share", "button_green", texts::kShare, {-130, -140}, kSmallButton,
+               Call(leadboard, &OnlineLeadboard::Share), kBoardOrder + 1);
+    MenuButton(scene, board, "Like", "button_green", texts::kLike, {130, -140}, kSmallButton,
+               Call(leadboard, &OnlineLeadboard::Like), kBoardOrder + 1);
 }
 
 }  // namespace
