@@ -110,7 +110,6 @@ inline constexpr const char* kCreditsLines[] = {"Lantaro",
 
 // The popups around a level.
 inline constexpr TextId kPlayLevel{"ID_PLAY_PLAY"};
-inline constexpr TextId kChooseBoosts{"ID_PLAY_SELECTBOOSTER"};
 inline constexpr TextId kRetry{"ID_FAILED_TRYAGAIN"};
 inline constexpr TextId kMap{"ID_FAILED_MAP"};
 inline constexpr TextId kLevelFailed{"ID_GAME_LEVELFAILED"};
