@@ -116,6 +116,7 @@ inline constexpr TextId kLevelFailed{"ID_GAME_LEVELFAILED"};
 inline constexpr TextId kKeepPlaying{"ID_PREFAIL_CONTINUE"};
 inline constexpr TextId kGiveUp{"ID_PREFAIL_GIVEUP"};
 inline constexpr TextId kFreeContinue{"ID_PREFAIL_FREE"};
+inline constexpr TextId kYou{"ID_GLOBAL_YOU"};
 
 }  // namespace texts
 }  // namespace lantaro

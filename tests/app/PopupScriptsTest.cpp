@@ -59,6 +59,9 @@ TEST_F(PopupScriptsTest, AWonLevelShowsItsCompletePopupAndNextOpensTheNextLevel)
     EXPECT_EQ(Button(dumps[1], "MenuComplete", "Close")["text"], "Next");
     EXPECT_EQ(dumps[1]["labels"]["Score"], "30");  // the score has rolled up to the level's
     EXPECT_EQ(dumps[1]["lives"], 4);               // the one Play spent
+    // The level's best, stored by the win, and the offline board with the player's own.
+    EXPECT_EQ(dumps[1]["labels"]["BestScore"], "Best score 30");
+    EXPECT_EQ(dumps[1]["labels"]["PlayerScore"], "30");
     EXPECT_EQ(dumps[2]["state"], "Map");
     EXPECT_EQ(dumps[2]["level"], 2);
     EXPECT_EQ(dumps[2]["popups"], nlohmann::json::array({"MenuPlay"}));
