@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 121> kIds{
+constexpr std::array<std::string_view, 123> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -128,6 +128,8 @@ constexpr std::array<std::string_view, 121> kIds{
     // The popups around a level.
     "ID_FAILED_MAP",
     "ID_PREFAIL_FREE",
+    "ID_PREFAIL_EXTRAMOVES",
+    "ID_PREFAIL_EXTRATIME",
     // The online layer.
     "ID_ONLINE_FRIENDS",
     "ID_ONLINE_PROGRESS_HEADER",
