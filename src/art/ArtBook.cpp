@@ -119,6 +119,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("hand", {1, 1}, PaintTapHand);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+    AddMapPictures();
 }
 
 void ArtBook::AddMapPictures() {
