@@ -32,6 +32,8 @@ class CanvasGlobal {
     Handle<GameObject> UIRateAskFeedback;
     Handle<GameObject> UIFeedback;
     Handle<GameObject> UITutorial;
+    // Hands out a map building's reward, doubled for a watched advert.
+    Handle<GameObject> UIMapReward;
 
     // Activates the popup; a popup the scene does not have is skipped.
     static void Show(const Handle<GameObject>& popup);

@@ -3,6 +3,7 @@
 #include "level/LevelManager.h"
 #include "map/LevelsMap.h"
 #include "map/Map.h"
+#include "map/MapBuilding.h"
 #include "map/MapCamera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -43,6 +44,8 @@ class LevelsMapTest : public ::testing::Test {
     }
     Status StatusOf(int level) const { return map->GetLevel(level)->levelStatus; }
     int AvatarNode() const { return map->CharacterLevel->Number; }
+    MapBuilding& GateOf(int area) const { return *map->GetMap(area)->mapLevelGate->Building; }
+    MapBuilding& BuildingOf(int level) const { return *map->GetLevel(level)->Building; }
 
     World world{WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA}};
     LogCapture log{world.log()};
@@ -70,8 +73,11 @@ TEST_F(LevelsMapTest, AreasUpToTheHighestLevelShowAndTheirGatesOpen) {
     EXPECT_EQ(GamePlayerPrefsData::Instance().HighestMapRevealed(), 2);
     EXPECT_TRUE(map->GetMap(2)->revealed());
     EXPECT_FALSE(map->GetMap(3)->revealed());
-    EXPECT_EQ(map->GetMap(1)->gate->sprite, "map_gate_open");
-    EXPECT_EQ(map->GetMap(2)->gate->sprite, "map_gate_closed");
+    EXPECT_EQ(GateOf(1).buildingStatus, BuildingStatus::completed);
+    EXPECT_TRUE(GateOf(1).buildingUnlocked->activeSelf());
+    EXPECT_EQ(GateOf(2).buildingStatus, BuildingStatus::locked);
+    EXPECT_TRUE(GateOf(2).buildingLocked->activeSelf());
+    EXPECT_FALSE(GateOf(2).buildingUnlocked->activeSelf());
     const nlohmann::ordered_json report = StateReport::Of(world).Produce();
     EXPECT_EQ(report["map"]["avatar"], 25);
     EXPECT_EQ(report["map"]["revealed"], nlohmann::json::array({1, 2}));
