@@ -16,7 +16,7 @@ void MapBuildingAnim::OnEnable() {
     }
     // Decorations side by side should not move in step.
     if (animator) {
-        animator->speed = world().random().Range(0.5f, 1.2f);
+        animator->speed = world().looks().Range(0.5f, 1.2f);
     }
 }
 
@@ -32,7 +32,7 @@ void MapBuildingAnim::SetStatus(BuildingStatus status) {
             Play(Hidden);
             break;
         case BuildingStatus::locked:
-            Play(Loop, world().random().Range(0.0f, 1.0f));
+            Play(Loop, world().looks().Range(0.0f, 1.0f));
             break;
         case BuildingStatus::completed:
             Play(Hidden);

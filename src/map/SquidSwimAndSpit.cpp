@@ -38,7 +38,7 @@ Routine SquidSwimAndSpit::StartAnimation(std::vector<MapLevel*> nodes) {
 void SquidSwimAndSpit::Appear() {
     world().log().Info("Squid has started swimming ... ");
     if (animationCounter == 0) {
-        animationCounter = world().random().Range(1, kAppearStates + 1);
+        animationCounter = world().looks().Range(1, kAppearStates + 1);
     } else if (++animationCounter > kAppearStates) {
         animationCounter = 1;
     }

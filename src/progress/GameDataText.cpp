@@ -106,6 +106,11 @@ std::vector<GameDataValue> GameDataValues(const Data& data) {
 std::string WriteGameData(const Data& data) {
     std::string text;
     for (const GameDataValue& pair : GameDataValues(data)) {
+        // Written only while it holds a reward, so the texts of every other save stay as
+        // they were.
+        if (pair.key == "MapRewardPending" && data.MapRewardPending.empty()) {
+            continue;
+        }
         if (!text.empty()) {
             text += '#';
         }

@@ -28,6 +28,7 @@
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
 #include "scenes/LevelsMapScene.h"
+#include "scenes/MapRewardPopup.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
 
@@ -156,6 +157,7 @@ LevelManager& BuildGameScene(World& world) {
     popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
     popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
     BuildShopPopups(scene, global);
+    BuildMapRewardPopup(scene, global);
     BuildMenuPopups(scene, global);
 
     BuildMatch3Pool(scene);

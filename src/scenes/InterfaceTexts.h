@@ -108,5 +108,9 @@ inline constexpr const char* kCreditsLines[] = {"Lantaro",
                                                 "",
                                                 "Thank you for playing!"};
 
+// The map reward popup.
+inline constexpr TextId kOr{"ID_GLOBAL_OR"};
+inline constexpr TextId kRewardOk{"ID_REWARD_OK"};
+
 }  // namespace texts
 }  // namespace lantaro

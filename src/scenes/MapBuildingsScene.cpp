@@ -71,7 +71,7 @@ void BuildReward(Scene& scene, GameObject& building, const MapBuildingData& data
     Sprite(Child(scene, reward, "Bubble"), "map_reward_bubble", kRewardOrder, 0.95f);
     Sprite(Child(scene, reward, "Icon", {0, 0.06f, 0}), RewardPictureName(data.reward),
            kRewardOrder + 1, 0.5f);
-    GameObject& count = Child(scene, reward, "Count", {0.26f, -0.24f, 0});
+    GameObject& count = Child(scene, reward, "RewardCount", {0.26f, -0.24f, 0});
     auto& label = count.AddComponent<TextLabel>("x" + std::to_string(data.rewardCount));
     label.sortingLayerName = "Default";
     label.sortingOrder = kRewardOrder + 2;
