@@ -64,6 +64,7 @@ void MapRewardUI::OfferBetterReward(bool offered) {
     if (GameObject* normal = NormalReward.get()) {
         const float scale = offered ? 1 : kAloneScale;
         normal->transform().localScale = {scale, scale, scale};
+        normal->transform().localPosition = offered ? normalRewardPairedAt : normalRewardAloneAt;
     }
 }
 

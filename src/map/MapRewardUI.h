@@ -3,6 +3,7 @@
 #include "map/BuildingRewardType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
 
 namespace lantaro {
 
@@ -23,6 +24,9 @@ class MapRewardUI : public Component {
     Handle<GameObject> BetterReward;
     Handle<Image> BetterRewardImage;
     Handle<TextLabel> BetterRewardCount;
+    // Where the normal reward stands when it is offered alone, and beside the better one.
+    Vec3 normalRewardAloneAt;
+    Vec3 normalRewardPairedAt;
     BuildingRewardType mapRewardType = BuildingRewardType::none;
     int mapRewardValue = 0;
 

@@ -27,7 +27,7 @@ Button& Pill(Scene& scene, GameObject& parent, const char* name, const char* pic
              Vec2 at) {
     GameObject& object = CanvasObject(scene, parent, name, at);
     AddPicture(object, picture, kPillSize, kPictureOrder);
-    AddText(CanvasObject(scene, object, "Text", {0, 4}), label, 38, Color::White(), kTextOrder);
+    AddText(CanvasObject(scene, object, "Text", {0, 4}), label, 32, Color::White(), kTextOrder);
     return object.AddComponent<Button>();
 }
 
@@ -50,9 +50,10 @@ GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
                                      72, Color::White(), kTextOrder);
     Button& take = Pill(scene, normal, "GetNormalReward", "button_green", texts::kRewardOk,
                         {0, -85});
+    take.clickSound = false;  // taking the reward plays the click itself
 
     GameObject& orText = CanvasObject(scene, panel, "OrText", {0, -60});
-    AddText(orText, texts::kOr, 36, hud::kInk, kTextOrder);
+    AddText(orText, texts::kOr, 40, hud::kCaption, kTextOrder);
 
     GameObject& better = CanvasObject(scene, panel, "BetterReward", {0, -185});
     Image& betterImage =
@@ -65,6 +66,8 @@ GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
     popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
     MapRewardUI& ui = popup.AddComponentWith<MapRewardUI>([&](MapRewardUI& r) {
         r.NormalReward = normal.handle();
+        r.normalRewardPairedAt = normal.transform().localPosition;
+        r.normalRewardAloneAt = {0, -40, 0};
         r.NormalRewardGlow = glow.handle();
         r.NormalRewardImage = normalImage.HandleOf(&normalImage);
         r.NormalRewardCount = normalCount.HandleOf(&normalCount);
