@@ -75,6 +75,9 @@ class LevelsMap : public Component {
     // next area revealed past a gate, the next node opened and the avatar walking there.
     Routine UnlockNextLevel(int stars);
 
+    // The squid of the reveals, made on first use; null without the level controller.
+    SquidSwimAndSpit* Squid();
+
     // Starts a routine of a node or an area on the controller, which stays active while the
     // areas out of view are switched off.
     RoutineHandle Run(Routine routine) { return StartRoutine(std::move(routine)); }
@@ -92,8 +95,6 @@ class LevelsMap : public Component {
     MapLevel* NodeAt(Vec2 screenPoint) const;
     void Taps();
     void ShowAreasInView();
-    // The squid of the reveals, made on first use; null without the level controller.
-    SquidSwimAndSpit* Squid();
     // The squid swims over the area spitting ink on its buildings.
     Routine SquidReveal(Map* area);
     // Plays a state on the map overlay's player.

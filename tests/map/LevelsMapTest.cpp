@@ -5,6 +5,7 @@
 #include "map/Map.h"
 #include "map/MapBuilding.h"
 #include "map/MapCamera.h"
+#include "map/StartedMap.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -18,40 +19,7 @@
 namespace lantaro {
 namespace {
 
-using Status = MapLevel::LevelStatus;
-
-// The game on the shipped map, started from a save with the given stars.
-class LevelsMapTest : public ::testing::Test {
-  protected:
-    void Start(const std::vector<int>& stars, int highest, int revealed) {
-        GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
-        for (std::size_t i = 0; i < stars.size(); ++i) {
-            saved.SetStarCount(static_cast<int>(i) + 1, stars[i]);
-        }
-        saved.SetHighestLevelUnlocked(highest);
-        saved.SetOpenLevel(highest);
-        saved.SetHighestMapRevealed(revealed);
-        saved.Save();
-        ASSERT_NE(StartGame(world, 0), nullptr);
-        // The level-start popup the map opens is what these tests look for: without the stand-in
-        // that starts the level at once it stays open.
-        if (GameObject* startAtOnce = world.scene().Find("LevelStartAtOnce")) {
-            world.scene().DestroyImmediate(*startAtOnce);
-        }
-        run.RunFrames(2);  // the full load runs once the map has started
-        map = LevelsMap::_instance();
-        ASSERT_NE(map, nullptr);
-    }
-    Status StatusOf(int level) const { return map->GetLevel(level)->levelStatus; }
-    int AvatarNode() const { return map->CharacterLevel->Number; }
-    MapBuilding& GateOf(int area) const { return *map->GetMap(area)->mapLevelGate->Building; }
-    MapBuilding& BuildingOf(int level) const { return *map->GetLevel(level)->Building; }
-
-    World world{WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA}};
-    LogCapture log{world.log()};
-    HeadlessRunner run{world};
-    LevelsMap* map = nullptr;
-};
+class LevelsMapTest : public StartedMap {};
 
 TEST_F(LevelsMapTest, TheFullLoadOpensTheFirstLevelWithoutStarsAndPutsTheAvatarThere) {
     Start({3, 2, 0, 1}, 4, 1);
