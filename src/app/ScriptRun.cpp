@@ -125,8 +125,7 @@ std::optional<std::string> ScriptRun::OnSquare(const ScriptCommand& command) {
     }
     const Square* square = LevelManager::THIS()->GetSquare(move.col, move.row);
     if (!square) {
-        return "there is no square at " + std::to_string(move.col) + "," +
-               std::to_string(move.row);
+        return "there is no square at " + std::to_string(move.col) + "," + std::to_string(move.row);
     }
     if (command.kind == ScriptCommand::Kind::Touch) {
         QueueTap(world, *square);

@@ -95,8 +95,11 @@ void PaintInkBlob(cairo_t* cr) {
 }
 
 void PaintInkTrail(cairo_t* cr) {
-    const double drops[][3] = {{0.0, 0.62, 0.12}, {-0.28, 0.44, 0.08}, {0.3, 0.5, 0.07},
-                               {0.1, 0.9, 0.06},  {-0.12, 0.8, 0.05}};
+    const double drops[][3] = {{0.0, 0.62, 0.12},
+                               {-0.28, 0.44, 0.08},
+                               {0.3, 0.5, 0.07},
+                               {0.1, 0.9, 0.06},
+                               {-0.12, 0.8, 0.05}};
     for (const auto& d : drops) {
         Disc(cr, d[0], d[1] - 0.5, d[2]);
     }
@@ -108,8 +111,11 @@ void PaintInkSplat(cairo_t* cr) {
     Splotch(cr, 0.34, 9);
     SetColor(cr, kInk, 0.85);
     cairo_fill(cr);
-    const double dots[][3] = {{0.4, -0.2, 0.05}, {-0.38, 0.24, 0.06}, {0.22, 0.4, 0.04},
-                              {-0.3, -0.36, 0.04}, {0.44, 0.22, 0.03}};
+    const double dots[][3] = {{0.4, -0.2, 0.05},
+                              {-0.38, 0.24, 0.06},
+                              {0.22, 0.4, 0.04},
+                              {-0.3, -0.36, 0.04},
+                              {0.44, 0.22, 0.03}};
     for (const auto& d : dots) {
         Disc(cr, d[0], d[1], d[2]);
     }

@@ -9,8 +9,8 @@ namespace lantaro {
 namespace {
 
 constexpr std::array<std::string_view, kBuildingRewardTypeCount> kNames{
-    "none", "ExtraMoves", "Packages", "Stripes",      "ExtraTime", "Bomb",
-    "Colorful_bomb", "Hand", "Random_color", "Gems", "Life"};
+    "none",          "ExtraMoves", "Packages",     "Stripes", "ExtraTime", "Bomb",
+    "Colorful_bomb", "Hand",       "Random_color", "Gems",    "Life"};
 
 }  // namespace
 

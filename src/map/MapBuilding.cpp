@@ -47,8 +47,8 @@ Vec3 MapBuilding::GetPosition() const {
 }
 
 void MapBuilding::ShowForms(BuildingStatus status) {
-    Show(buildingLocked, status == BuildingStatus::locked ||
-                             (status == BuildingStatus::neutral && isGate));
+    Show(buildingLocked,
+         status == BuildingStatus::locked || (status == BuildingStatus::neutral && isGate));
     Show(buildingUnlocked, status == BuildingStatus::completed);
 }
 

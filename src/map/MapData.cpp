@@ -114,8 +114,7 @@ Vec2 Point(const json& value, const std::string& place) {
 }
 
 template <std::size_t N>
-std::string Named(const json& value, const std::string& place,
-                  const std::string_view (&names)[N]) {
+std::string Named(const json& value, const std::string& place, const std::string_view (&names)[N]) {
     std::string listed;
     for (std::string_view name : names) {
         if (value.is_string() && value.get<std::string>() == name) {

@@ -41,7 +41,7 @@ class MapLevel : public Component {
     // Picture names of the node: open and won forms.
     std::string openSprite;
     std::string starredSprite;
-    float radius = 0.5f;  // world units a tap may land from its centre
+    float radius = 0.5f;           // world units a tap may land from its centre
     Handle<MapBuilding> Building;  // the building beside it, if any
 
     bool IsLevelLocked() const { return levelStatus == LevelStatus::locked; }

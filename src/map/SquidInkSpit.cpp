@@ -45,7 +45,8 @@ Routine SquidInkSpit::SpitTo(MapLevel* node) {
     Show(particleSplat, false);
     Show(particleSplat, true);
     if (MapLevel* level = target.get(); level && LevelsMap::_instance()) {
-        LevelsMap::_instance()->Run(level->RevealBuildingStatus(BuildingStatus::locked, kLockDelay));
+        LevelsMap::_instance()->Run(
+            level->RevealBuildingStatus(BuildingStatus::locked, kLockDelay));
     }
     co_await WaitSeconds(kTrailSeconds);
     Show(trailRenderer, false);

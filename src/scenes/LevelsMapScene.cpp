@@ -170,8 +170,8 @@ void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
         for (std::size_t n = 0; n < nodes.size(); ++n) {
             if (const auto& building = areaData.nodes[n].building) {
                 const Vec2 node = nodes[n]->position();
-                const Vec2 at = building->isGate ? GatePlace(path, areaData.top)
-                                                 : node + building->offset;
+                const Vec2 at =
+                    building->isGate ? GatePlace(path, areaData.top) : node + building->offset;
                 BuildMapBuilding(scene, area, *building, at, *nodes[n]);
             }
         }

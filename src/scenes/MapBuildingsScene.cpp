@@ -47,8 +47,7 @@ AnimationClip Clip(std::vector<AnimationCurve> curves, bool loop = false) {
 }
 
 AnimationClip Scaled(std::vector<Keyframe> keys, bool loop = false) {
-    return Clip({Keys(AnimatedProperty::ScaleX, keys), Keys(AnimatedProperty::ScaleY, keys)},
-                loop);
+    return Clip({Keys(AnimatedProperty::ScaleX, keys), Keys(AnimatedProperty::ScaleY, keys)}, loop);
 }
 
 void AddRewardClips(Animation& animation, float height) {
@@ -57,11 +56,11 @@ void AddRewardClips(Animation& animation, float height) {
                       Clip({Keys(AnimatedProperty::LocalY,
                                  {{0, height}, {0.8f, height + 0.15f}, {1.6f, height}})},
                            true));
-    animation.AddClip(
-        "MapRewardUnlocked",
-        Clip({Keys(AnimatedProperty::LocalY, {{0, height}, {0.5f, height + 0.6f}, {1.2f, height + 1.6f}}),
-              Keys(AnimatedProperty::ScaleX, {{0, 1}, {0.5f, 1.4f}, {1.2f, 0}}),
-              Keys(AnimatedProperty::ScaleY, {{0, 1}, {0.5f, 1.4f}, {1.2f, 0}})}));
+    animation.AddClip("MapRewardUnlocked",
+                      Clip({Keys(AnimatedProperty::LocalY,
+                                 {{0, height}, {0.5f, height + 0.6f}, {1.2f, height + 1.6f}}),
+                            Keys(AnimatedProperty::ScaleX, {{0, 1}, {0.5f, 1.4f}, {1.2f, 0}}),
+                            Keys(AnimatedProperty::ScaleY, {{0, 1}, {0.5f, 1.4f}, {1.2f, 0}})}));
 }
 
 void BuildReward(Scene& scene, GameObject& building, const MapBuildingData& data,
@@ -94,14 +93,20 @@ struct Decoration {
 
 Decoration DecorationOf(const std::string& name, bool gate) {
     if (name == "hammer") {
-        return {"map_hammer", {-0.62f, 0.05f, 0}, 0.45f,
+        return {"map_hammer",
+                {-0.62f, 0.05f, 0},
+                0.45f,
                 Keys(AnimatedProperty::Rotation, {{0, 0}, {0.25f, 45}, {0.4f, -5}, {0.7f, 0}})};
     }
     if (name == "flag") {
-        return {"map_flag", {-0.5f, 0.72f, 0}, 0.5f,
+        return {"map_flag",
+                {-0.5f, 0.72f, 0},
+                0.5f,
                 Keys(AnimatedProperty::ScaleX, {{0, 0.5f}, {0.5f, 0.38f}, {1, 0.5f}})};
     }
-    return {"map_sparkle", {gate ? 1.2f : 0.62f, gate ? 0.7f : 0.55f, 0}, 0.4f,
+    return {"map_sparkle",
+            {gate ? 1.2f : 0.62f, gate ? 0.7f : 0.55f, 0},
+            0.4f,
             Keys(AnimatedProperty::Rotation, {{0, 0}, {1.2f, 90}})};
 }
 
@@ -163,10 +168,11 @@ void BuildBuildingShow(Scene& scene, GameObject& map, LevelsMap& levels) {
     GameObject& burst = Child(scene, map, "ParticleBuildingUnlock", {0, 0, 0});
     Sprite(burst, "map_burst", kRewardOrder - 1);
     auto& animation = burst.AddComponent<Animation>();
-    animation.AddClip("Burst", Clip({Keys(AnimatedProperty::ScaleX, {{0, 0.4f}, {1.2f, 2.6f}}),
-                                     Keys(AnimatedProperty::ScaleY, {{0, 0.4f}, {1.2f, 2.6f}}),
-                                     Keys(AnimatedProperty::Rotation, {{0, 0}, {2, 60}}),
-                                     Keys(AnimatedProperty::Alpha, {{0, 1}, {0.6f, 1}, {1.4f, 0}})}));
+    animation.AddClip("Burst",
+                      Clip({Keys(AnimatedProperty::ScaleX, {{0, 0.4f}, {1.2f, 2.6f}}),
+                            Keys(AnimatedProperty::ScaleY, {{0, 0.4f}, {1.2f, 2.6f}}),
+                            Keys(AnimatedProperty::Rotation, {{0, 0}, {2, 60}}),
+                            Keys(AnimatedProperty::Alpha, {{0, 1}, {0.6f, 1}, {1.4f, 0}})}));
     animation.playOnEnable = "Burst";
     burst.SetActive(false);
     levels.ParticleBuildingUnlock = burst.handle();

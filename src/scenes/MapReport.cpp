@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "level/LevelManager.h"
 #include "map/LevelsMap.h"
 #include "map/Map.h"
-#include "level/LevelManager.h"
 #include "map/MapBuilding.h"
 #include "map/MapCamera.h"
 #include "map/MapRewardUI.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
-#include "progress/CanvasGlobal.h"
 #include "platform/StateReport.h"
 #include "platform/World.h"
+#include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {

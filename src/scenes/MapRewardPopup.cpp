@@ -44,12 +44,12 @@ GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
     GameObject& normal = CanvasObject(scene, panel, "NormalReward", {0, 100});
     GameObject& glow = CanvasObject(scene, normal, "NormalRewardGlow", {-50, 40});
     AddPicture(glow, "map_burst", {230, 230}, kPictureOrder);
-    Image& normalImage =
-        AddPicture(CanvasObject(scene, normal, "Picture", {-50, 40}), "", {130, 130}, kPictureOrder);
+    Image& normalImage = AddPicture(CanvasObject(scene, normal, "Picture", {-50, 40}), "",
+                                    {130, 130}, kPictureOrder);
     TextLabel& normalCount = AddText(CanvasObject(scene, normal, "NormalRewardCount", {80, 40}), "",
                                      72, Color::White(), kTextOrder);
-    Button& take = Pill(scene, normal, "GetNormalReward", "button_green", texts::kRewardOk,
-                        {0, -85});
+    Button& take =
+        Pill(scene, normal, "GetNormalReward", "button_green", texts::kRewardOk, {0, -85});
     take.clickSound = false;  // taking the reward plays the click itself
 
     GameObject& orText = CanvasObject(scene, panel, "OrText", {0, -60});

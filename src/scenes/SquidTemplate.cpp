@@ -137,26 +137,29 @@ SquidInkSpit& InkBlob(Scene& scene, GameObject& mouth, int number) {
 
 void RegisterSquidTemplate(Templates& templates, int inkBlobs) {
     templates.Register(
-        "Prefabs/MapRevealEnemies/Squid", Template{"Squid", [inkBlobs](GameObject& squid) {
-            Scene& scene = squid.scene();
-            GameObject& body = Child(scene, squid, "Body", {0, kOutOfView, 0});
-            body.AddComponent<SpriteRenderer>("map_squid", kSquidOrder);
-            auto& player = body.AddComponent<Animation>();
-            GameObject& mouth = Child(scene, body, "Mouth", {0, -0.7f, 0});
-            auto& component = squid.AddComponentWith<SquidSwimAndSpit>([&](SquidSwimAndSpit& s) {
-                s.SquidTransform = mouth.handle();
-                s.animator = player.HandleOf(&player);
-            });
-            for (int form = 1; form <= 3; ++form) {
-                player.AddClip("Squid_Appear" + std::to_string(form), AppearClip(form, component));
-            }
-            player.AddClip("Squid_Swim", SwimClip(component));
-            player.AddClip("Squid_Off", OffClip());
-            for (int i = 1; i <= inkBlobs; ++i) {
-                SquidInkSpit& ink = InkBlob(scene, mouth, i);
-                component.squidInkSpits.push_back(ink.HandleOf(&ink));
-            }
-        }});
+        "Prefabs/MapRevealEnemies/Squid",
+        Template{"Squid", [inkBlobs](GameObject& squid) {
+                     Scene& scene = squid.scene();
+                     GameObject& body = Child(scene, squid, "Body", {0, kOutOfView, 0});
+                     body.AddComponent<SpriteRenderer>("map_squid", kSquidOrder);
+                     auto& player = body.AddComponent<Animation>();
+                     GameObject& mouth = Child(scene, body, "Mouth", {0, -0.7f, 0});
+                     auto& component =
+                         squid.AddComponentWith<SquidSwimAndSpit>([&](SquidSwimAndSpit& s) {
+                             s.SquidTransform = mouth.handle();
+                             s.animator = player.HandleOf(&player);
+                         });
+                     for (int form = 1; form <= 3; ++form) {
+                         player.AddClip("Squid_Appear" + std::to_string(form),
+                                        AppearClip(form, component));
+                     }
+                     player.AddClip("Squid_Swim", SwimClip(component));
+                     player.AddClip("Squid_Off", OffClip());
+                     for (int i = 1; i <= inkBlobs; ++i) {
+                         SquidInkSpit& ink = InkBlob(scene, mouth, i);
+                         component.squidInkSpits.push_back(ink.HandleOf(&ink));
+                     }
+                 }});
 }
 
 }  // namespace lantaro

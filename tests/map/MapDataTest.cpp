@@ -97,15 +97,25 @@ TEST(MapDataTest, AFaultyMapNamesThePlaceOfItsFault) {
          [](json& m) { m["areas"][0]["nodes"][2]["building"]["form"] = "castle"; },
          "areas[0].nodes[2].building.form"},
         {"GateFormOffTheGateNode",
-         [](json& m) { m["areas"][0]["nodes"][2]["building"] = {{"form", "gate"}, {"isGate", true}}; },
+         [](json& m) {
+             m["areas"][0]["nodes"][2]["building"] = {{"form", "gate"}, {"isGate", true}};
+         },
          "areas[0].nodes[2].building"},
-        {"GateWithAPlace", [](json& m) { m["areas"][0]["nodes"][19]["building"]["at"] = {1, 0}; },
+        {"GateWithAPlace",
+         [](json& m) {
+             m["areas"][0]["nodes"][19]["building"]["at"] = {1, 0};
+         },
          "areas[0].nodes[19].building.at"},
         {"BuildingFarFromItsNode",
-         [](json& m) { m["areas"][0]["nodes"][2]["building"]["at"] = {5, 0}; },
+         [](json& m) {
+             m["areas"][0]["nodes"][2]["building"]["at"] = {5, 0};
+         },
          "areas[0].nodes[2].building.at"},
         {"RewardOfNothing",
-         [](json& m) { m["areas"][1]["nodes"][3]["building"] = {{"form", "tower"}, {"reward", {{"type", "none"}, {"count", 2}}}}; },
+         [](json& m) {
+             m["areas"][1]["nodes"][3]["building"] = {{"form", "tower"},
+                                                      {"reward", {{"type", "none"}, {"count", 2}}}};
+         },
          "areas[1].nodes[3].building.reward.type"},
         {"RewardCountZero",
          [](json& m) { m["areas"][0]["nodes"][2]["building"]["reward"]["count"] = 0; },
