@@ -490,7 +490,7 @@ Routine LevelsMap::UnlockNextLevel(int stars) {
         camera->MoveTo(building->GetPosition(), 0.5f);
         co_await StartRoutine(current->RevealBuildingStatus(BuildingStatus::completed, 1.5));
         Map* area = next ? next->map : nullptr;
-        if (next && building->isGate && area && !area->revealed()) {
+        if (next && building->isGate && area && next->IsLevelLocked()) {
             // The gate is passed: the next area shows, node by node.
             MusicBase::Instance().Stop(2);
             camera->MoveTo(area->mapRevealCameraPosition, 3);
