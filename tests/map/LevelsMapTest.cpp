@@ -6,6 +6,7 @@
 #include "map/MapBuilding.h"
 #include "map/MapCamera.h"
 #include "map/StartedMap.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -133,6 +134,11 @@ TEST_F(LevelsMapTest, AWinReturnsToTheMapWhichOpensTheNextLevelAndWalksThere) {
     ASSERT_TRUE(run.RunUntil([&] { return controller.gameStatus() == GameState::Playing; }, 10));
     controller.stars = 2;
     controller.SetGameStatus(GameState::Win);
+    run.RunSeconds(1);  // the level-complete popup opens; its Next goes back to the map
+    ASSERT_TRUE(world.scene()
+                    .Find("CanvasGlobal/MenuComplete/Image/Close")
+                    ->GetComponent<Button>()
+                    ->Press());
     ASSERT_TRUE(run.RunUntil([&] { return controller.gameStatus() == GameState::Map; }, 10));
     ASSERT_TRUE(run.RunUntil([&] { return AvatarNode() == 3; }, 10));
     EXPECT_EQ(map->GetLevel(2)->StarsCount, 2);

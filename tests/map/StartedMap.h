@@ -32,11 +32,6 @@ class StartedMap : public ::testing::Test {
         saved.SetHighestMapRevealed(revealed);
         saved.Save();
         ASSERT_NE(StartGame(world, 0), nullptr);
-        // The level-start popup the map opens is what these tests look for: without the stand-in
-        // that starts the level at once it stays open.
-        if (GameObject* startAtOnce = world.scene().Find("LevelStartAtOnce")) {
-            world.scene().DestroyImmediate(*startAtOnce);
-        }
         run.RunFrames(2);  // the full load runs once the map has started
         map = LevelsMap::_instance();
         ASSERT_NE(map, nullptr);
