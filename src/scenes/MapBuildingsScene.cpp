@@ -50,8 +50,20 @@ AnimationClip Scaled(std::vector<Keyframe> keys, bool loop = false) {
     return Clip({Keys(AnimatedProperty::ScaleX, keys), Keys(AnimatedProperty::ScaleY, keys)}, loop);
 }
 
+// A clip that goes on into `next` when it ends, as an appearing thing settles into its loop.
+AnimationClip Then(AnimationClip clip, Animation& animation, std::string next) {
+    Handle<Animation> player = animation.HandleOf(&animation);
+    clip.events.push_back({clip.length(), [player, next = std::move(next)] {
+                               if (player) {
+                                   player->Play(next);
+                               }
+                           }});
+    return clip;
+}
+
 void AddRewardClips(Animation& animation, float height) {
-    animation.AddClip("MapRewardAppear", Scaled({{0, 0}, {0.35f, 1.2f}, {0.5f, 1}}));
+    animation.AddClip("MapRewardAppear",
+                      Then(Scaled({{0, 0}, {0.35f, 1.2f}, {0.5f, 1}}), animation, "MapRewardIdle"));
     animation.AddClip("MapRewardIdle",
                       Clip({Keys(AnimatedProperty::LocalY,
                                  {{0, height}, {0.8f, height + 0.15f}, {1.6f, height}})},
@@ -125,7 +137,8 @@ void BuildDecoration(Scene& scene, GameObject& building, const std::string& name
         }
     }
     AnimationClip loop = Clip(std::move(curves), true);
-    animation.AddClip("Appear", Scaled({{0, 0}, {0.3f, s * 1.3f}, {0.45f, s}}));
+    animation.AddClip("Appear",
+                      Then(Scaled({{0, 0}, {0.3f, s * 1.3f}, {0.45f, s}}), animation, "Loop"));
     animation.AddClip("Loop", std::move(loop));
     animation.AddClip("Disappear", Scaled({{0, s}, {0.3f, 0}}));
     animation.AddClip("Hidden", Scaled({{0, 0}}));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelManager.h"
+#include "map/MapBuildingAnim.h"
 #include "map/MapData.h"
 #include "map/MapReward.h"
 #include "map/MapRewardUI.h"
 #include "map/SquidSwimAndSpit.h"
 #include "map/StartedMap.h"
+#include "platform/Animation.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "progress/CanvasGlobal.h"
@@ -205,6 +207,13 @@ TEST_F(MapBuildingTest, TheSquidSpitsItsInkOnTheFirstBuildingsUntilItHasNoneLeft
         EXPECT_EQ(targets[i]->Building->buildingStatus, i < 4 ? BS::locked : BS::neutral);
     }
     EXPECT_TRUE(squid->squidInkSpits.empty());
+    // What the ink uncovered has appeared and, once in view, settled into its loop.
+    const MapBuilding& spat = *targets[0]->Building;
+    world.camera().position.y = spat.GetPosition().y;
+    run.RunSeconds(1);
+    EXPECT_EQ(spat.Reward->gameObject().GetComponent<Animation>()->playingClip(), "MapRewardIdle");
+    ASSERT_FALSE(spat.BuildingAnims.empty());
+    EXPECT_EQ(spat.BuildingAnims[0]->gameObject().GetComponent<Animation>()->playingClip(), "Loop");
 
     RoutineHandle second = map->Run(squid->StartAnimation({targets[4], targets[5]}));
     run.RunSeconds(2);
