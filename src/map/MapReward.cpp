@@ -22,12 +22,12 @@ CurrentReward& Current() {
     return World::Current().statics().Get<CurrentReward>();
 }
 
-Routine OpenPopupAfter(double seconds) {
+}  // namespace
+
+Routine MapReward::OpenPopupAfter(double seconds) {
     co_await WaitSeconds(seconds);
     CanvasGlobal::Show(CanvasGlobal::Instance().UIMapReward);
 }
-
-}  // namespace
 
 BuildingRewardType& MapReward::CurrentBuildingReward() {
     return Current().type;

@@ -37,6 +37,7 @@ class MapReward : public Component {
 
   private:
     void Play(const char* clip);
+    Routine OpenPopupAfter(double seconds);
 
     Handle<Animation> animator_;
 };
