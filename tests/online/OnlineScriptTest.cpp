@@ -51,7 +51,7 @@ std::string SavedUserId(const std::filesystem::path& save) {
 
 constexpr const char* kSignInAndPlay =
     "wait 0.5\ntap-if AcceptTerms\nonline signin ann secret-pw\nonline wait\n"
-    "wait 1\ntap Play\nwait 12\ntap Play\nuntil Playing 60\ndump\n";
+    "wait 1\ntap Play\nwait 18\ntap Play\nuntil Playing 60\ndump\n";
 
 TEST(OnlineScript, ABackendThatIsDownOrSilentLeavesTheGamePlayable) {
     struct Case {
