@@ -1,5 +1,6 @@
 #include "art/HudPainter.h"
 
+#include "art/Fills.h"
 #include "art/Palette.h"
 #include "art/Shapes.h"
 
@@ -20,20 +21,10 @@ void Pill(cairo_t* cr, double w, double h) {
 void PaintHudPanel(cairo_t* cr, double w, double h) {
     const double rim = h * 0.035;
     RoundedRect(cr, -w / 2, -h / 2, w, h, h * 0.18);
-    cairo_pattern_t* edge = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    AddStop(edge, 0, Lighter(palette::kGold, 0.3));
-    AddStop(edge, 1, palette::kFrameEdge);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    FillGoldRim(cr, h);
 
     RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, h * 0.16);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    AddStop(body, 0, Lighter(kPlate, 0.18), 0.96);
-    AddStop(body, 1, Darker(kPlate, 0.25), 0.96);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    FillVertical(cr, -h / 2, h / 2, Lighter(kPlate, 0.18), Darker(kPlate, 0.25), 0.96);
 
     // A soft sheen across the upper half, as on glass.
     RoundedRect(cr, -w / 2 + 2 * rim, -h / 2 + 2 * rim, w - 4 * rim, h * 0.38, h * 0.14);
