@@ -41,11 +41,7 @@ void PlusBadge(cairo_t* cr, double x, double y, double r) {
 }  // namespace
 
 void PaintBoostPlate(cairo_t* cr) {
-    cairo_arc(cr, 0, 0, 0.5, 0, 2 * kPi);
-    SetColor(cr, palette::kGold);
-    cairo_fill(cr);
-    cairo_arc(cr, 0, 0, 0.45, 0, 2 * kPi);
-    FillLitPlate(cr, Lighter(kPlate, 0.45), Darker(kPlate, 0.25));
+    PaintRimmedPlate(cr, palette::kGold, Lighter(kPlate, 0.45), Darker(kPlate, 0.25));
 }
 
 void PaintExtraMovesSign(cairo_t* cr) {

@@ -1,5 +1,7 @@
 #include "art/Fills.h"
 
+#include <numbers>
+
 namespace lantaro::art {
 
 void FillVertical(cairo_t* cr, double top, double bottom, Rgb from, Rgb to, double alpha) {
@@ -15,7 +17,11 @@ void FillGoldRim(cairo_t* cr, double h) {
     FillVertical(cr, -h / 2, h / 2, Lighter(palette::kGold, 0.3), palette::kFrameEdge);
 }
 
-void FillLitPlate(cairo_t* cr, Rgb light, Rgb dark) {
+void PaintRimmedPlate(cairo_t* cr, Rgb rim, Rgb light, Rgb dark) {
+    cairo_arc(cr, 0, 0, 0.5, 0, 2 * std::numbers::pi);
+    SetColor(cr, rim);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, 0, 0.45, 0, 2 * std::numbers::pi);
     cairo_pattern_t* body = cairo_pattern_create_radial(-0.12, -0.18, 0.05, 0, 0, 0.5);
     AddStop(body, 0, light);
     AddStop(body, 1, dark);

@@ -10,7 +10,7 @@ namespace lantaro::art {
 void FillVertical(cairo_t* cr, double top, double bottom, Rgb from, Rgb to, double alpha = 1);
 // Fills the current path, h high and centred, with the gold of every panel's rim.
 void FillGoldRim(cairo_t* cr, double h);
-// Fills the current path with a round plate's body, lit from the upper left, radius 0.5.
-void FillLitPlate(cairo_t* cr, Rgb light, Rgb dark);
+// A round plate of unit size: a rim of one colour round a body lit from the upper left.
+void PaintRimmedPlate(cairo_t* cr, Rgb rim, Rgb light, Rgb dark);
 
 }  // namespace lantaro::art

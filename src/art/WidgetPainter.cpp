@@ -52,11 +52,7 @@ void PaintPillButton(cairo_t* cr, double w, double h, Rgb base) {
 }
 
 void PaintRoundButton(cairo_t* cr) {
-    cairo_arc(cr, 0, 0, 0.5, 0, 2 * kPi);
-    SetColor(cr, palette::kFrameEdge);
-    cairo_fill(cr);
-    cairo_arc(cr, 0, 0, 0.45, 0, 2 * kPi);
-    FillLitPlate(cr, Lighter(kPlate, 0.55), Darker(kPlate, 0.1));
+    PaintRimmedPlate(cr, palette::kFrameEdge, Lighter(kPlate, 0.55), Darker(kPlate, 0.1));
 }
 
 void PaintSoundSign(cairo_t* cr) {
