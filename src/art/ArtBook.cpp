@@ -53,6 +53,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("outline_inner_corner", {kFrameReach, kFrameReach}, PaintOutlineInnerCorner);
     Add("outline_outer_corner", {kFrameReach, kFrameReach}, PaintOutlineOuterCorner);
     Add("arrow_ingredients", {0.8f, 0.8f}, PaintIngredientArrow);
+    Add("selection", kSquareSize, PaintSelectionRing);
     for (int color = 0; color < 6; ++color) {
         const std::string name = "item_" + std::to_string(color);
         const auto piece = [color](PieceForm form) {

@@ -59,6 +59,15 @@ void PaintSquare(cairo_t* cr, bool dark) {
     Stroke(cr, Darker(base, 0.1), 0.02, 0.5);
 }
 
+void PaintSelectionRing(cairo_t* cr) {
+    const double inset = 0.05;
+    const double side = kSquare - 2 * inset;
+    RoundedRect(cr, -kHalf + inset, -kHalf + inset, side, side, 0.18);
+    Stroke(cr, palette::kGold, 0.16, 0.35);
+    RoundedRect(cr, -kHalf + inset, -kHalf + inset, side, side, 0.18);
+    Stroke(cr, Lighter(palette::kGold, 0.4), 0.07);
+}
+
 void PaintBlock(cairo_t* cr, bool secondLayer) {
     const Rgb base = secondLayer ? palette::kJellyDeep : palette::kJelly;
     const double inset = secondLayer ? 0.1 : 0.04;

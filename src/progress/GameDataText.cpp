@@ -21,7 +21,7 @@ struct Pair {
     Field field;
 };
 
-constexpr std::array<Pair, 25> kPairs{{
+constexpr std::array<Pair, 27> kPairs{{
     {"HasAgreedToTerms", &Data::HasAgreedToTerms},
     {"Launched", &Data::IsFirstTimeLaunch},
     {"Rated", &Data::IsRated},
@@ -47,6 +47,8 @@ constexpr std::array<Pair, 25> kPairs{{
     {"BoostColorful_bomb", &Data::BoostColorful_bomb},
     {"BoostHand", &Data::BoostHand},
     {"BoostRandom_color", &Data::BoostRandom_color},
+    {"TapToSwap", &Data::IsTapToSwapActive},
+    {"ReducedMotion", &Data::IsReducedMotionActive},
 }};
 
 const Pair* FindPair(std::string_view key) {

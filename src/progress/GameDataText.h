@@ -16,10 +16,10 @@ struct GameDataValue {
     std::string_view key;
     std::variant<bool, int, std::string> value;
 };
-// The 25 pairs in their stored order.
+// The 27 pairs in their stored order.
 std::vector<GameDataValue> GameDataValues(const GamePlayerPrefsData& data);
 
-// The "GameData" text: 25 "Key=value" pairs joined by "#", in a fixed order. Booleans are "1"
+// The "GameData" text: 27 "Key=value" pairs joined by "#", in a fixed order. Booleans are "1"
 // or "0", text values are percent-escaped.
 std::string WriteGameData(const GamePlayerPrefsData& data);
 // Sets each field whose pair occurs. Unknown keys and pairs without "=" are skipped; an

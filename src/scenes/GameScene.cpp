@@ -3,6 +3,7 @@
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "level/SwapSelection.h"
 #include "localization/LocalizationManager.h"
 #include "map/MapCamera.h"
 #include "match/AI.h"
@@ -163,6 +164,7 @@ LevelManager& BuildGameScene(World& world) {
     GameObject& controller = scene.CreateObject("LevelManager");
     controller.AddComponent<MapCamera>();
     ScreenShake& shake = controller.AddComponent<ScreenShake>();
+    controller.AddComponent<SwapSelection>();
     LevelManager& manager = controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();

@@ -32,7 +32,7 @@ TEST_F(SavedDataText, FirstRunKeepsTheInitialValuesAndWritesEveryLevel) {
               "LifeShopRefillStartDate=#GemShopCounter=0#GemShopTimerStartDate=#"
               "MapLifeTimerStartDate=#Life=0#Gems=0#BoostExtraMoves=0#BoostPackages=0#"
               "BoostStripes=0#BoostExtraTime=0#BoostBomb=0#BoostColorful_bomb=0#BoostHand=0#"
-              "BoostRandom_color=0");
+              "BoostRandom_color=0#TapToSwap=0#ReducedMotion=0");
 
     // Registered after loading: every subscriber is called at once.
     int late = 0;
@@ -82,6 +82,33 @@ TEST_F(SavedDataText, ReadsPairsAsWrittenBeforeEscaping) {
         EXPECT_EQ(data.UserID, c.userId) << c.pair;
     }
     EXPECT_EQ(PercentUnescape(PercentEscape("#=%x")), "#=%x");
+}
+
+TEST_F(SavedDataText, TheSwapAndMotionSettingsComeBackAndOlderTextsLeaveThemOff) {
+    saved().IsTapToSwapActive = true;
+    saved().IsReducedMotionActive = true;
+    ASSERT_TRUE(saved().Save());
+    Restart(0);
+    EXPECT_TRUE(saved().IsTapToSwapActive);
+    EXPECT_TRUE(saved().IsReducedMotionActive);
+
+    struct Case {
+        const char* text;
+        bool tapToSwap;
+        bool reducedMotion;
+    };
+    const Case cases[] = {
+        {"Music=0#Sound=1", false, false},  // written before the two settings existed
+        {"TapToSwap=1", true, false},
+        {"ReducedMotion=1#TapToSwap=0", false, true},
+        {"TapToSwap=yes#ReducedMotion=", false, false},  // only "1" is on
+    };
+    for (const Case& c : cases) {
+        GamePlayerPrefsData data;
+        ReadGameData(c.text, data, world->log());
+        EXPECT_EQ(data.IsTapToSwapActive, c.tapToSwap) << c.text;
+        EXPECT_EQ(data.IsReducedMotionActive, c.reducedMotion) << c.text;
+    }
 }
 
 TEST_F(SavedDataText, DamagedValuesKeepOrCorrectTheField) {
