@@ -1,5 +1,6 @@
 #include "art/WidgetPainter.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "art/Fills.h"
@@ -53,6 +54,31 @@ void PaintPillButton(cairo_t* cr, double w, double h, Rgb base) {
 
 void PaintRoundButton(cairo_t* cr) {
     PaintRimmedPlate(cr, palette::kFrameEdge, Lighter(kPlate, 0.55), Darker(kPlate, 0.1));
+}
+
+void PaintTapSign(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, 0, 0, 0.1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 0.05);
+    cairo_arc(cr, 0, 0, 0.2, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_arc(cr, 0, 0, 0.3, 0, 2 * kPi);
+    cairo_stroke(cr);
+}
+
+void PaintMotionSign(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, 0.12, 0, 0.14, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.06);
+    for (const double y : {-0.12, 0.0, 0.12}) {
+        cairo_move_to(cr, -0.3 + std::abs(y), y);
+        cairo_line_to(cr, -0.06, y);
+    }
+    cairo_stroke(cr);
 }
 
 void PaintSoundSign(cairo_t* cr) {
