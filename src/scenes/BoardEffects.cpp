@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "level/BoardClip.h"
 #include "level/BoostAnimation.h"
 #include "match/BombExplosion.h"
 #include "match/Match3Pool.h"
@@ -28,6 +29,7 @@ Template FadingEffect(std::string name, float length, float grownScale,
         name, [=](GameObject& object) {
             object.AddComponent<SpriteRenderer>(name, kEffectOrder);
             object.AddComponent<ShortFlash>();
+            object.AddComponent<BoardClip>();
             auto& effect = object.AddComponent<Effect>();
             Handle<Effect> self = effect.HandleOf(&effect);
             AnimationClip clip;

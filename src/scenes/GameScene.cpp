@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include "level/BoardClip.h"
+#include "level/BoardMask.h"
 #include "level/GameFieldAnim.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
@@ -61,6 +63,7 @@ Template PieceTemplate() {
                         object.SetTag("Item");
                         GameObject& picture = object.scene().CreateObject("Sprite", &object);
                         auto& renderer = picture.AddComponent<SpriteRenderer>("", 5);
+                        picture.AddComponent<BoardClip>().toColumn = true;
                         auto& animation = picture.AddComponent<Animation>();
                         auto& box = object.AddComponent<BoxCollider2D>();
                         box.size = {2, 2};  // one 1.2-unit square at the piece's 0.6 scale
@@ -165,6 +168,7 @@ LevelManager& BuildGameScene(World& world) {
     controller.AddComponent<MapCamera>();
     ScreenShake& shake = controller.AddComponent<ScreenShake>();
     controller.AddComponent<SwapSelection>();
+    controller.AddComponent<BoardMask>();
     LevelManager& manager = controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();
