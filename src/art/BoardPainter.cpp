@@ -60,12 +60,13 @@ void PaintSquare(cairo_t* cr, bool dark) {
 }
 
 void PaintSelectionRing(cairo_t* cr) {
-    const double inset = 0.05;
+    // A dark edge under the gold, so the ring reads on the light squares as on the dark ones.
+    const double inset = 0.07;
     const double side = kSquare - 2 * inset;
     RoundedRect(cr, -kHalf + inset, -kHalf + inset, side, side, 0.18);
-    Stroke(cr, palette::kGold, 0.16, 0.35);
+    Stroke(cr, palette::kFrameEdge, 0.16);
     RoundedRect(cr, -kHalf + inset, -kHalf + inset, side, side, 0.18);
-    Stroke(cr, Lighter(palette::kGold, 0.4), 0.07);
+    Stroke(cr, Lighter(palette::kGold, 0.2), 0.09);
 }
 
 void PaintBlock(cairo_t* cr, bool secondLayer) {
