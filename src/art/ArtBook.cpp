@@ -74,6 +74,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("time_bonus", kPieceSize, Zoomed(PaintTimeBonus));
     // Interface pictures: their sizes give the proportions of their places on the canvas.
     Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });
+    Add("hud_panel_tall", {3.2f, 6.2f}, [](cairo_t* cr) { PaintHudPanel(cr, 3.2, 6.2); });
     Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });

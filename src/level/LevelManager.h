@@ -355,6 +355,7 @@ class LevelManager : public Component, public LevelDefinition {
     RoutineHandle cascade_;
     bool cascadeAgain_ = false;           // FallingDown was asked while the cascade ran
     std::optional<Screen> fittedScreen_;  // the screen the camera was last fitted to
+    bool mapShown_ = true;                // the map, not a board, is in view
     Handle<Item> pressedItem_;            // the piece the last press started dragging
     Handle<Item> tappedItem_;             // with tap-to-swap: the piece pressed, until released
     bool tappedWasSelected_ = false;      // it was the chosen piece when pressed

@@ -3,6 +3,7 @@
 #include "level/BoardClip.h"
 #include "level/BoardMask.h"
 #include "level/GameFieldAnim.h"
+#include "level/LandscapeLayout.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
 #include "level/SwapSelection.h"
@@ -151,6 +152,13 @@ LevelManager& BuildGameScene(World& world) {
     const std::vector<Handle<GameObject>> boosts =
         BuildBoostBar(world, canvas, canvas.Find("TopPanel/Moves")->handle(),
                       canvas.Find("TopPanel/Time")->handle());
+    canvas.AddComponentWith<LandscapeLayout>([&](LandscapeLayout& layout) {
+        layout.panel = canvas.Find("TopPanel")->handle();
+        layout.boostBar = canvas.Find("BoostBar")->handle();
+        layout.tallPanelPicture = "hud_panel_tall";
+        layout.tallPanelSize = {320, 620};
+        layout.panelStep = 200.0f / 245;  // the columns' row spacing is 245
+    });
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
