@@ -3,6 +3,7 @@
 #include "level/BoardMask.h"
 #include "level/Square.h"
 #include "match/BoardFromText.h"
+#include "match/Match3Pool.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
@@ -41,6 +42,15 @@ TEST(BoardMask, APieceShowsOnlyBelowItsColumnsFrameAndInsideTheBoard) {
     board.runner().RunFrames(1);
     EXPECT_FLOAT_EQ(lowColumn.clipMax.y - SquareTop(board, 0, 1), rim);
     EXPECT_LT(lowColumn.clipMax.y, falling.position().y);
+
+    // A stripe's flash stays inside the whole frame: up to the top of the highest column.
+    GameObject& flash = *Match3Pool::Instance()->PoolStripesVFX.Pop();
+    flash.transform().SetPosition(board.At(0, 1)->transform().position());
+    board.runner().RunFrames(1);
+    const auto& beam = *flash.GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(beam.clipped);
+    EXPECT_EQ(beam.clipMin, fullColumn.clipMin);
+    EXPECT_EQ(beam.clipMax, fullColumn.clipMax);
 }
 
 TEST(BoardMask, NothingIsMaskedWithoutABoard) {
