@@ -110,7 +110,10 @@ void LevelManager::FitCameraToScreen() {
 void LevelManager::EnableMap(bool enable) {
     World& w = world();
     mapShown_ = enable;
-    FitCameraToScreen();
+    // A board in portrait keeps the map's view; lying down it gets the view of its own.
+    if (enable || FitLandscape(w.screen())) {
+        FitCameraToScreen();
+    }
     if (auto* mapCamera = gameObject().GetComponent<MapCamera>()) {
         mapCamera->SetEnabled(enable);
     }
