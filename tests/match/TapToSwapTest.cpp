@@ -107,8 +107,8 @@ struct Played {
     int score;
 };
 
-// Plays the moves one by one on a fresh 6 x 6 board of three colours, each once the board is still: dragged,
-// or tapped piece then neighbour.
+// Plays the moves one by one on a fresh 6 x 6 board of three colours, each once the board is
+// still: dragged, or tapped piece then neighbour.
 Played Play(const std::vector<Move>& moves, bool tapped) {
     TestBoard board(LevelText().Size(6, 6).Colours(3));
     TurnTapToSwap(tapped);
