@@ -32,7 +32,7 @@ TEST_F(SavedDataText, FirstRunKeepsTheInitialValuesAndWritesEveryLevel) {
               "LifeShopRefillStartDate=#GemShopCounter=0#GemShopTimerStartDate=#"
               "MapLifeTimerStartDate=#Life=0#Gems=0#BoostExtraMoves=0#BoostPackages=0#"
               "BoostStripes=0#BoostExtraTime=0#BoostBomb=0#BoostColorful_bomb=0#BoostHand=0#"
-              "BoostRandom_color=0#TapToSwap=0#ReducedMotion=0");
+              "BoostRandom_color=0");
 
     // Registered after loading: every subscriber is called at once.
     int late = 0;
@@ -88,6 +88,7 @@ TEST_F(SavedDataText, TheSwapAndMotionSettingsComeBackAndOlderTextsLeaveThemOff)
     saved().IsTapToSwapActive = true;
     saved().IsReducedMotionActive = true;
     ASSERT_TRUE(saved().Save());
+    EXPECT_TRUE(SavedText("GameData").ends_with("#TapToSwap=1#ReducedMotion=1"));
     Restart(0);
     EXPECT_TRUE(saved().IsTapToSwapActive);
     EXPECT_TRUE(saved().IsReducedMotionActive);
