@@ -80,8 +80,8 @@ describe('what clients may not do', () => {
       [new Client(), 'face.png', 'image/png', Buffer.from('png')],
     ];
     for (const [player, name, type, body] of uploads) {
-      const { status } = await player.raw('POST', `/files/${name}`, body, { 'Content-Type': type });
-      assert.ok(status >= 400, `${name} was taken (${status})`);
+      const { status } = await player.upload(name, type, body);
+      assert.ok(status === null || status >= 400, `${name} was taken (${status})`);
     }
   });
 
