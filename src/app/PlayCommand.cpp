@@ -55,7 +55,7 @@ constexpr const char* kUsage =
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
     "~/.local/share/lantaro; a script without --save keeps it in memory).\n"
     "--script plays the game headless on virtual time, one command a line:\n"
-    "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
+    "  tap NAME | tap-if NAME | swap COL,ROW,DIR|hint | wait SECONDS | until STATE [SECONDS]\n"
     "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
     "  show POPUP | ads fill|nofill|fail|skip  (ads, with --ads test: what the next\n"
     "  rewarded advert request does)\n"

@@ -6,9 +6,11 @@
 #include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
+#include "art/MapBuildingPainter.h"
 #include "art/MapLandscapePainter.h"
 #include "art/MapNodePainter.h"
 #include "art/PiecePainter.h"
+#include "art/SquidPainter.h"
 #include "art/WidgetPainter.h"
 #include "platform/Log.h"
 
@@ -119,6 +121,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("hand", {1, 1}, PaintTapHand);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+    AddMapPictures();
 }
 
 void ArtBook::AddMapPictures() {
@@ -141,6 +144,23 @@ void ArtBook::AddMapPictures() {
     Add("map_gate_closed", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
     Add("map_gate_open", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
     Add("map_path_stone", {1, 1}, PaintMapPathStone);
+    for (const std::string form : {"cottage", "windmill", "tower", "fountain"}) {
+        Add("map_building_" + form, {1.6f, 1.6f},
+            [form](cairo_t* cr) { PaintMapBuilding(cr, form, true); });
+        Add("map_building_" + form + "_locked", {1.6f, 1.6f},
+            [form](cairo_t* cr) { PaintMapBuilding(cr, form, false); });
+    }
+    Add("map_building_gate", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
+    Add("map_building_gate_locked", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
+    Add("map_reward_bubble", {1, 1}, PaintMapRewardBubble);
+    Add("map_sparkle", {1, 1}, PaintMapSparkle);
+    Add("map_hammer", {1, 1}, PaintMapHammer);
+    Add("map_flag", {1, 1}, PaintMapFlag);
+    Add("map_burst", {2, 2}, PaintMapBurst);
+    Add("map_squid", {2.4f, 2.4f}, PaintMapSquid);
+    Add("map_ink_blob", {1, 1}, PaintInkBlob);
+    Add("map_ink_trail", {1, 1}, PaintInkTrail);
+    Add("map_ink_splat", {1, 1}, PaintInkSplat);
 }
 
 void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {

@@ -224,6 +224,8 @@ class LevelManager : public Component, public LevelDefinition {
     Handle<GameObject> Level;
     Handle<GameObject> LevelsMap;
     Handle<GameObject> levelCanvas;
+    // The squid of the map's reveals, made on the first one.
+    Handle<GameObject> MapRevealEnemy;
     Handle<GameObject> ingrObject;
     Handle<GameObject> blocksObject;
     Handle<GameObject> scoreTargetObject;

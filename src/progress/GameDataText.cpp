@@ -21,7 +21,7 @@ struct Pair {
     Field field;
 };
 
-constexpr std::array<Pair, 25> kPairs{{
+constexpr std::array<Pair, 26> kPairs{{
     {"HasAgreedToTerms", &Data::HasAgreedToTerms},
     {"Launched", &Data::IsFirstTimeLaunch},
     {"Rated", &Data::IsRated},
@@ -47,6 +47,7 @@ constexpr std::array<Pair, 25> kPairs{{
     {"BoostColorful_bomb", &Data::BoostColorful_bomb},
     {"BoostHand", &Data::BoostHand},
     {"BoostRandom_color", &Data::BoostRandom_color},
+    {"MapRewardPending", &Data::MapRewardPending},
 }};
 
 const Pair* FindPair(std::string_view key) {
@@ -105,6 +106,11 @@ std::vector<GameDataValue> GameDataValues(const Data& data) {
 std::string WriteGameData(const Data& data) {
     std::string text;
     for (const GameDataValue& pair : GameDataValues(data)) {
+        // Written only while it holds a reward, so the texts of every other save stay as
+        // they were.
+        if (pair.key == "MapRewardPending" && data.MapRewardPending.empty()) {
+            continue;
+        }
         if (!text.empty()) {
             text += '#';
         }

@@ -52,6 +52,8 @@ class GamePlayerPrefsData {
     int BoostColorful_bomb = 0;
     int BoostHand = 0;
     int BoostRandom_color = 0;
+    // A map building's reward handed out but not yet taken ("Gems:3"), empty for none.
+    std::string MapRewardPending;
 
     int OpenLevel() const { return openLevel; }
     // Also raises the highest level unlocked when the new level lies beyond it.

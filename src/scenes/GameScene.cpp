@@ -28,6 +28,7 @@
 #include "scenes/LevelHud.h"
 #include "scenes/LevelPopups.h"
 #include "scenes/LevelsMapScene.h"
+#include "scenes/MapRewardPopup.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
 
@@ -147,6 +148,7 @@ LevelManager& BuildGameScene(World& world) {
     BuildLevelPopups(world, global);
     popups.UIMenuPause = BuildPausePopup(scene, global).handle();
     BuildShopPopups(scene, global);
+    BuildMapRewardPopup(scene, global);
     BuildMenuPopups(scene, global);
 
     BuildMatch3Pool(scene);

@@ -118,5 +118,9 @@ inline constexpr TextId kGiveUp{"ID_PREFAIL_GIVEUP"};
 inline constexpr TextId kFreeContinue{"ID_PREFAIL_FREE"};
 inline constexpr TextId kYou{"ID_GLOBAL_YOU"};
 
+// The map reward popup.
+inline constexpr TextId kOr{"ID_GLOBAL_OR"};
+inline constexpr TextId kRewardOk{"ID_REWARD_OK"};
+
 }  // namespace texts
 }  // namespace lantaro
