@@ -10,6 +10,12 @@ fuzz_seconds=${LANTARO_FUZZ_SECONDS:-60}
 # A fresh backend on a free loopback port serves every online test of this run, the game's
 # included; it is stopped on the way out, whatever failed.
 backend_data=$PWD/build/online-backend
+# Run as root, the backend's servers run as the postgres user, who must be able to enter the
+# folder; a checkout under a private home gets its backend folder in /tmp instead.
+mkdir -p build
+if [[ $(id -u) -eq 0 ]] && ! runuser -u postgres -- test -x "$PWD/build" 2>/dev/null; then
+    backend_data=$(mktemp -d /tmp/lantaro-backend.XXXXXX)
+fi
 stage=
 cleanup() {
     scripts/backend.sh stop --data "$backend_data" || true

@@ -16,6 +16,14 @@ describe('the feed', () => {
     assert.deepEqual([post.text, post.level, post.likes], [share.text, share.level, 2]);
   });
 
+  it('counts likes sent at once by one player as one, and by several as several', async () => {
+    const [author, fan, other] = await players(3);
+    const { postId } = await author.call('share', share);
+    await Promise.all([fan, fan, fan, other, other].map((player) => player.call('like', { postId })));
+    const [post] = (await author.request('GET', '/classes/FeedPost')).results;
+    assert.equal(post.likes, 2);
+  });
+
   const badShares = [
     { ...share, text: 'x'.repeat(281) },
     { ...share, text: '' },

@@ -54,7 +54,7 @@ describe('friends', () => {
     const png = Buffer.from(
       'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
       'base64');
-    const upload = await bob.raw('POST', '/files/face.png', png, { 'Content-Type': 'image/png' });
+    const upload = await bob.upload('face.png', 'image/png', png);
     const file = JSON.parse(upload.text);
     await bob.request('PUT', `/users/${bob.user.objectId}`, { picture: { __type: 'File', ...file } });
     const [friend] = (await alice.call('befriend', { code: bob.user.friendCode })) && (await alice.call('friends'));

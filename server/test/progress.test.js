@@ -1,6 +1,6 @@
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { Client, players, refusal } = require('./lib/Client');
+const { Client, administrator, players, refusal } = require('./lib/Client');
 
 const zeros = (length) => new Array(length).fill(0);
 const validProgress = () => ({
@@ -33,6 +33,20 @@ describe('progress copy', () => {
     await player.request('PUT', `/classes/Progress/${id}`, { gems: 90, openLevel: 5 });
     const updated = await player.call('progress');
     assert.deepEqual([updated.gems, updated.openLevel], [90, 5]);
+  });
+
+  it('makes one record only when several are sent at once', async () => {
+    const [player] = await players(1);
+    const sent = await Promise.allSettled(Array.from({ length: 6 }, () => withProgress(player)));
+    const made = sent.filter((result) => result.status === 'fulfilled');
+    assert.equal(made.length, 1);
+    for (const { reason } of sent.filter((result) => result.status === 'rejected')) {
+      assert.ok([137, 142].includes(reason.code), reason.message); // the index or the check
+    }
+    const owner = { __type: 'Pointer', className: '_User', objectId: player.user.objectId };
+    const where = encodeURIComponent(JSON.stringify({ owner }));
+    const stored = await administrator().request('GET', `/classes/Progress?where=${where}&count=1&limit=0`);
+    assert.equal(stored.count, 1);
   });
 
   it('fills what a new record leaves out', async () => {

@@ -71,6 +71,20 @@ describe('what clients may not do', () => {
     }
   });
 
+  it('takes pictures only, from signed-in players only, and small ones', async () => {
+    const [me] = await players(1);
+    const uploads = [
+      [me, 'page.html', 'text/html', '<script>alert(1)</script>'],
+      [me, 'face.svg', 'image/svg+xml', '<svg xmlns="http://www.w3.org/2000/svg"/>'],
+      [me, 'big.png', 'image/png', Buffer.alloc(1024 * 1024 + 1)],
+      [new Client(), 'face.png', 'image/png', Buffer.from('png')],
+    ];
+    for (const [player, name, type, body] of uploads) {
+      const { status } = await player.upload(name, type, body);
+      assert.ok(status === null || status >= 400, `${name} was taken (${status})`);
+    }
+  });
+
   it('refuses to run the functions signed out', async () => {
     const stranger = new Client();
     for (const name of ['friends', 'postScore', 'leaderboard', 'progress', 'befriend', 'share', 'like']) {

@@ -27,6 +27,7 @@
 #include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "progress/StartSettings.h"
 #include "scenes/GameStart.h"
 #include "sim/ScriptedPlayer.h"
 #include "sim/ScriptedTaps.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
-    "                    [--lang L]\n"
+    "                    [--lang L] [--tap-to-swap] [--reduced-motion]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
     "                    [--taps \"BUTTON ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
@@ -73,7 +74,10 @@ constexpr const char* kUsage =
     "KeepDeviceProgress.\n"
     "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
     "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
-    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";
+    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n"
+    "--tap-to-swap turns on swapping by a tap on a piece, then on its neighbour;\n"
+    "--reduced-motion turns off the screen's shake and zoom and shortens flights and\n"
+    "flashes. Both are kept as the player's settings, as the settings' switches keep them.\n";
 
 struct PlayOptions {
     int level = 1;
@@ -90,6 +94,8 @@ struct PlayOptions {
     std::optional<std::string> online;
     std::vector<SimMove> moves;
     std::vector<std::string> taps;
+    bool tapToSwap = false;
+    bool reducedMotion = false;
     WindowSettings window;
 };
 
@@ -187,6 +193,10 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             options.json = true;
         } else if (flag == "--mute") {
             options.window.mute = true;
+        } else if (flag == "--tap-to-swap") {
+            options.tapToSwap = true;
+        } else if (flag == "--reduced-motion") {
+            options.reducedMotion = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else {
@@ -229,6 +239,7 @@ int RunPlay(const CommandContext& context) {
             LocalizationManager::SetStartLanguage(world, *options.language);
         }
         ApplicationServices::Of(world).version = LANTARO_VERSION;
+        StartSettings::TurnOn(world, options.tapToSwap, options.reducedMotion);
         InstallAdverts(world, options.ads);
         InstallOnline(world, options.online);
         if (!intoLevel) {

@@ -56,6 +56,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("outline_inner_corner", {kFrameReach, kFrameReach}, PaintOutlineInnerCorner);
     Add("outline_outer_corner", {kFrameReach, kFrameReach}, PaintOutlineOuterCorner);
     Add("arrow_ingredients", {0.8f, 0.8f}, PaintIngredientArrow);
+    Add("selection", kSquareSize, PaintSelectionRing);
     for (int color = 0; color < 6; ++color) {
         const std::string name = "item_" + std::to_string(color);
         const auto piece = [color](PieceForm form) {
@@ -76,6 +77,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("time_bonus", kPieceSize, Zoomed(PaintTimeBonus));
     // Interface pictures: their sizes give the proportions of their places on the canvas.
     Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });
+    Add("hud_panel_tall", {3.2f, 6.2f}, [](cairo_t* cr) { PaintHudPanel(cr, 3.2, 6.2); });
     Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
@@ -96,6 +98,8 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
     Add("sign_sound", {1, 1}, PaintSoundSign);
     Add("sign_music", {1, 1}, PaintMusicSign);
+    Add("sign_tap", {1, 1}, PaintTapSign);
+    Add("sign_motion", {1, 1}, PaintMotionSign);
     Add("marker_off", {1, 1}, PaintOffMarker);
     Add("tick", {1, 1}, PaintTick);
     Add("dimmer", {1, 1}, PaintDimmer);

@@ -21,7 +21,7 @@ struct Pair {
     Field field;
 };
 
-constexpr std::array<Pair, 26> kPairs{{
+constexpr std::array<Pair, 28> kPairs{{
     {"HasAgreedToTerms", &Data::HasAgreedToTerms},
     {"Launched", &Data::IsFirstTimeLaunch},
     {"Rated", &Data::IsRated},
@@ -48,7 +48,19 @@ constexpr std::array<Pair, 26> kPairs{{
     {"BoostHand", &Data::BoostHand},
     {"BoostRandom_color", &Data::BoostRandom_color},
     {"MapRewardPending", &Data::MapRewardPending},
+    {"TapToSwap", &Data::IsTapToSwapActive},
+    {"ReducedMotion", &Data::IsReducedMotionActive},
 }};
+
+bool IsWrittenOnlyWhileSet(std::string_view key) {
+    return key == "MapRewardPending" || key == "TapToSwap" || key == "ReducedMotion";
+}
+
+bool IsUnset(const std::variant<bool, int, std::string>& value) {
+    const auto* flag = std::get_if<bool>(&value);
+    const auto* text = std::get_if<std::string>(&value);
+    return (flag && !*flag) || (text && text->empty());
+}
 
 const Pair* FindPair(std::string_view key) {
     for (const Pair& pair : kPairs) {
@@ -106,9 +118,9 @@ std::vector<GameDataValue> GameDataValues(const Data& data) {
 std::string WriteGameData(const Data& data) {
     std::string text;
     for (const GameDataValue& pair : GameDataValues(data)) {
-        // Written only while it holds a reward, so the texts of every other save stay as
-        // they were.
-        if (pair.key == "MapRewardPending" && data.MapRewardPending.empty()) {
+        // The later pairs are written only while set, so the texts of every other save stay
+        // as they were.
+        if (IsWrittenOnlyWhileSet(pair.key) && IsUnset(pair.value)) {
             continue;
         }
         if (!text.empty()) {

@@ -37,6 +37,10 @@ class GamePlayerPrefsData {
     int Language = 0;
     bool IsMusicActive = true;
     bool IsSoundActive = true;
+    // Tap a piece, then a neighbour, to swap them, besides dragging.
+    bool IsTapToSwapActive = false;
+    // No screen shake or zoom; shorter flights and flashes.
+    bool IsReducedMotionActive = false;
     int LifeShopRefillCounter = 0;
     std::string LifeShopRefillStartDate;
     int GemShopCounter = 0;

@@ -36,7 +36,7 @@ constexpr float kNameWidth = 260;
 constexpr Vec2 kSmallButton{220, 80};
 constexpr const char* kLikePage = "https://lantaro.example/feed";
 constexpr float kAccountX = 135;
-constexpr float kAccountY = -350;  // the settings' Close row
+constexpr float kAccountY = -350;  // without a Close row to stand in
 constexpr Vec2 kAccountButton{240, 86};
 
 Template FriendAvatarTemplate() {
@@ -122,10 +122,11 @@ void AddAccountButtons(Scene& scene, GameObject& settingsPanel) {
         return;
     }
     // Beside Close, which moves over to make room.
+    Vec2 at{kAccountX, kAccountY};
     if (GameObject* close = settingsPanel.Find("Close")) {
         close->transform().localPosition.x = -kAccountX;
+        at.y = close->transform().localPosition.y;
     }
-    const Vec2 at{kAccountX, kAccountY};
     Button& signIn = MenuButton(scene, settingsPanel, "SignIn", "button_green", texts::kSignIn, at,
                                 kAccountButton, [] { NetworkManager::THIS().SignInAnonymously(); });
     Button& signOut = MenuButton(scene, settingsPanel, "SignOut", "button_red", texts::kSignOut, at,

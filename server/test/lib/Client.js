@@ -3,6 +3,7 @@
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const fs = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
 
 const baseURL = process.env.LANTARO_ONLINE_URL;
@@ -47,6 +48,31 @@ class Client {
     const text = await response.text();
     assert.ok(!text.includes(masterKey), `the master key reached a client in ${method} ${route}`);
     return { status: response.status, text };
+  }
+
+  // Uploads go on a connection of their own: the server may close one whose body it refuses
+  // unread, and a reused connection would then fail the next call.
+  upload(name, type, body) {
+    return new Promise((resolve, reject) => {
+      const target = new URL(`${baseURL}/files/${name}`);
+      const headers = { 'X-Parse-Application-Id': 'lantaro', 'Content-Type': type };
+      if (this.sessionToken) headers['X-Parse-Session-Token'] = this.sessionToken;
+      const call = http.request(target, { method: 'POST', headers, agent: false }, (response) => {
+        let text = '';
+        response.setEncoding('utf8');
+        response.on('data', (chunk) => (text += chunk));
+        response.on('end', () => {
+          assert.ok(!text.includes(masterKey), `the master key reached a client in an upload`);
+          resolve({ status: response.statusCode, text });
+        });
+      });
+      // The server may cut off an upload it refuses before it is all sent: no status then.
+      call.on('error', (error) => {
+        if (error.code === 'EPIPE' || error.code === 'ECONNRESET') resolve({ status: null, text: '' });
+        else reject(error);
+      });
+      call.end(body);
+    });
   }
 
   async request(method, route, body) {
