@@ -1,0 +1,44 @@
+#include <emscripten.h>
+
+#include "platform/ApplicationServices.h"
+#include "platform/sdl/FrameLoop.h"
+
+namespace lantaro {
+
+namespace {
+
+struct PagedFrames {
+    const FrameStep* frame = nullptr;
+    const ApplicationServices* services = nullptr;
+    double due = 0;  // page time in milliseconds when the next frame is due
+};
+
+// The page calls this at the display's rate (requestAnimationFrame); the game's frames keep
+// their own rate, so a 60 Hz display runs one game frame every other call.
+void OnAnimationFrame(void* state) {
+    auto& paged = *static_cast<PagedFrames*>(state);
+    const double now = emscripten_get_now();
+    const int rate = paged.services->targetFrameRate;
+    const double period = rate > 0 ? 1000.0 / rate : 0;
+    // A quarter period early still counts: display frames come a little early or late.
+    if (now < paged.due - period / 4) {
+        return;
+    }
+    // A tab in the background gets no frames: afterwards the game goes on, it does not catch up.
+    paged.due = now - paged.due > 4 * period ? now + period : paged.due + period;
+    if (const std::optional<int> exitCode = (*paged.frame)()) {
+        emscripten_cancel_main_loop();
+        emscripten_force_exit(*exitCode);
+    }
+}
+
+}  // namespace
+
+int RunFrames(const FrameStep& frame, const ApplicationServices& services) {
+    static PagedFrames paged;
+    paged = {.frame = &frame, .services = &services, .due = emscripten_get_now()};
+    emscripten_set_main_loop_arg(OnAnimationFrame, &paged, 0, true);
+    return 0;  // not reached: the page's loop has taken over
+}
+
+}  // namespace lantaro
