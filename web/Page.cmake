@@ -11,13 +11,13 @@ set(web ${PROJECT_SOURCE_DIR}/web)
 set_target_properties(lantaro PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${LANTARO_PAGE_DIR})
 target_link_options(lantaro PRIVATE
     -fexceptions -mtail-call
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_RUNTIME_METHODS=callMain
-    --preload-file ${PROJECT_SOURCE_DIR}/data@/data
-    --preload-file ${fonts_dir}@/fonts
-    --pre-js ${web}/pre.js
-    --shell-file ${web}/shell.html
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
+    "SHELL:--preload-file ${fonts_dir}@/fonts"
+    "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--shell-file ${web}/shell.html"
     -sMINIFY_HTML=0)
 set_property(TARGET lantaro APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/shell.html)
 

@@ -58,17 +58,17 @@ cmake_build() {
     cmake --install "$src/out"
 }
 
-# Compiles the given C files into one static library.
+# Compiles the given C files (flags in $EXTRA) into one static library, jobs at a time.
 archive() {
     local name=$1 src=$2
     shift 2
-    local objects=()
     mkdir -p "$src/objs"
+    local objects=()
     for c in "$@"; do
-        local o=$src/objs/$(basename "${c%.c}").o
-        objects+=("$o")
-        echo "emcc $cflags $EXTRA -c $c -o $o"
-    done | xargs -P "$jobs" -I{} sh -c '{}'
+        objects+=("$src/objs/$(basename "$c" .c).o")
+    done
+    printf '%s\n' "$@" | xargs -P "$jobs" -I{} \
+        sh -c 'emcc '"$cflags $EXTRA"' -c "$1" -o "$2/objs/$(basename "$1" .c).o"' _ {} "$src"
     rm -f "$prefix/lib/$name.a"
     emar rcs "$prefix/lib/$name.a" "${objects[@]}"
 }
@@ -76,7 +76,7 @@ archive() {
 build_zlib() {
     local src
     src=$(unpack zlib)
-    EXTRA="" archive libz "$src" "$src"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
+    EXTRA="-DHAVE_UNISTD_H" archive libz "$src" "$src"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
     cp "$src"/zlib.h "$src"/zconf.h "$prefix/include/"
     write_pc zlib "-lz" ""
 }
@@ -92,7 +92,8 @@ build_freetype() {
     local src
     src=$(unpack freetype)
     cmake_build "$src" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
-        -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
+        -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+        -DZLIB_INCLUDE_DIR="$prefix/include"
 }
 
 build_sdl2() {
@@ -116,7 +117,7 @@ build_sdl2_mixer() {
     src=$(unpack libsdl2-mixer)
     EXTRA="-I$prefix/include/SDL2 -I$src/src -I$src/src/codecs -I$src/include -DMUSIC_WAV" \
         archive libSDL2_mixer "$src" "$src"/src/{mixer,music,utils,effect_position,effects_internal,effect_stereoreverse}.c \
-        "$src"/src/codecs/{music_wav,load_aiff,load_voc}.c
+        "$src"/src/codecs/{music_wav,load_aiff,load_voc,mp3utils}.c
     cp "$src/include/SDL_mixer.h" "$prefix/include/SDL2/"
     write_pc SDL2_mixer "-lSDL2_mixer" "-I\${prefix}/include/SDL2"
 }
@@ -204,8 +205,16 @@ step() {
     local name=$1
     [[ -e "$prefix/stamps/$name" ]] && return 0
     printf 'web: building %s ... ' "$name" >&2
-    local started=$SECONDS
-    if "build_$name" >>"$log" 2>&1; then
+    local started=$SECONDS status
+    # A subshell of its own, so that -e stops the recipe at its first failing command.
+    set +e
+    (
+        set -e
+        "build_$name"
+    ) >>"$log" 2>&1
+    status=$?
+    set -e
+    if ((status == 0)); then
         mkdir -p "$prefix/stamps"
         touch "$prefix/stamps/$name"
         echo "done in $((SECONDS - started)) s" >&2
@@ -222,5 +231,14 @@ fetch_sources >>"$log" 2>&1 || {
 }
 for lib in ${LANTARO_WEB_ONLY:-zlib libpng freetype sdl2 sdl2_ttf sdl2_mixer sdl2_image json pixman cairo sodium sqlite}; do
     step "$lib"
+done
+# Everything here links statically, so each library's private needs are plain needs.
+sed -i -e 's/^Requires.private:/Requires:/' -e 's/^Libs.private:\(.*\)/Libs.extra:\1/' \
+    "$prefix"/lib/pkgconfig/*.pc
+for pc in "$prefix"/lib/pkgconfig/*.pc; do
+    extra=$(sed -n 's/^Libs.extra://p' "$pc")
+    if [[ -n $extra ]]; then
+        sed -i -e '/^Libs.extra:/d' -e "s|^Libs:\(.*\)|Libs:\1 $extra|" "$pc"
+    fi
 done
 echo "$prefix"

@@ -14,6 +14,7 @@ import gzip
 import http.server
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -106,15 +107,17 @@ class Chromium:
              f"--user-data-dir={profile}", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
              "--no-first-run", "--window-size=540,960", "--autoplay-policy=user-gesture-required",
              "about:blank"],
-            pass_fds=(self.to_browser_r, self.from_browser_w), preexec_fn=fds,
+            close_fds=False, preexec_fn=fds,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(self.to_browser_r)
         os.close(self.from_browser_w)
         self.incoming = b""
         self.next_id = 0
+        self.exceptions = []
         self.session = None
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.call("Runtime.enable")
         self.call("Emulation.setDeviceMetricsOverride", width=540, height=960, deviceScaleFactor=1,
                   mobile=False)
 
@@ -132,6 +135,8 @@ class Chromium:
                 self.incoming += chunk
             text, self.incoming = self.incoming.split(b"\0", 1)
             answer = json.loads(text)
+            if answer.get("method") == "Runtime.exceptionThrown":
+                self.exceptions.append(answer["params"]["exceptionDetails"])
             if answer.get("id") == self.next_id:
                 if "error" in answer:
                     raise PageTestError(f"{method}: {answer['error']}")
@@ -147,11 +152,14 @@ class Chromium:
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             value = self.evaluate(f"(function() {{ try {{ return {expression}; }} catch (e) {{ return null; }} }})()")
-            if value not in (None, False):
+            if value is not None and value is not False:
                 return value
             time.sleep(0.1)
-        output = self.evaluate("typeof Module == 'object' ? Module.output.join('\\n') : ''")
-        raise PageTestError(f"the page did not {what} within {seconds} s; its output:\n{output}")
+        output = self.evaluate("typeof Module == 'object' ? Module.output.join('\\n') + "
+                               "'\\n(frames drawn: ' + Module.frameTimes.length + ')' : ''")
+        thrown = "\n".join(json.dumps(e.get("exception", e))[:1500] for e in self.exceptions)
+        raise PageTestError(f"the page did not {what} within {seconds} s; its output:\n{output}\n"
+                            f"{thrown}")
 
     def open(self, url):
         self.call("Page.navigate", url=url)
@@ -160,8 +168,9 @@ class Chromium:
         """Opens the page with a command line and waits for its program to end; its exit code."""
         query = urllib.parse.urlencode([("arg", a) for a in args])
         self.open(f"{base}index.html?{query}")
-        return self.wait_for("Module.exitCode !== undefined && Module.exitCode", seconds,
-                             "end its program") if args else None
+        # As text: an exit code of 0 would read as "not yet".
+        return int(self.wait_for("Module.exitCode !== undefined && String(Module.exitCode)",
+                                 seconds, "end its program"))
 
     def close(self):
         self.process.kill()
@@ -257,6 +266,7 @@ def main():
               "for both loads)")
     finally:
         browser.close()
+    shutil.rmtree(work)
     return 0
 
 

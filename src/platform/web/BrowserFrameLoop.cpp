@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/stack.h>
 
 #include "platform/ApplicationServices.h"
 #include "platform/sdl/FrameLoop.h"
@@ -37,6 +38,11 @@ void OnAnimationFrame(void* state) {
 int RunFrames(const FrameStep& frame, const ApplicationServices& services) {
     static PagedFrames paged;
     paged = {.frame = &frame, .services = &services, .due = emscripten_get_now()};
+    // Handing over throws past the callers, whose objects the frames go on using; but each
+    // call with clean-ups on the way (exceptions are on) puts the stack pointer back, and later
+    // calls would write over those objects. Once the program has handed over, the stack goes
+    // on below them.
+    EM_ASM({ addOnPostRun(function() { stackRestore($0); }); }, emscripten_stack_get_current());
     emscripten_set_main_loop_arg(OnAnimationFrame, &paged, 0, true);
     return 0;  // not reached: the page's loop has taken over
 }
