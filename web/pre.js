@@ -21,6 +21,8 @@ Module['onExit'] = function(code) {
 // The save folder lives in memory while the page runs; IndexedDB keeps it between visits.
 Module['preRun'] = (Module['preRun'] || []).concat(function() {
   ENV['LANTARO_DATA'] = '/data';
+  // The canvas, for --screenshot too: the page test compares what a player sees.
+  ENV['SDL_VIDEODRIVER'] = 'emscripten';
   ENV['XDG_DATA_HOME'] = '/save';
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
@@ -84,16 +86,12 @@ function autoResumeAudioContext(context) {
   });
 }
 
-// The time of the first frame and of each frame's work, in milliseconds.
+// When the first game frame was done (milliseconds since the page was asked for), and the
+// time each frame's work took.
 Module['frameTimes'] = [];
-var frameStarted = 0;
-Module['preMainLoop'] = function() {
-  frameStarted = performance.now();
-};
-Module['postMainLoop'] = function() {
-  var now = performance.now();
+Module['onGameFrame'] = function(milliseconds) {
   if (Module['firstFrameAt'] === undefined) {
-    Module['firstFrameAt'] = now;
+    Module['firstFrameAt'] = performance.now();
   }
-  Module['frameTimes'].push(now - frameStarted);
+  Module['frameTimes'].push(milliseconds);
 };

@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=$1
 jobs=$2
-recipe=${LANTARO_WEB_RECIPE:-$(cat "$0" "$here"/patches/*.patch | sha256sum | cut -c1-16)}
+recipe=$(cat "$0" "$here"/patches/*.patch | sha256sum | cut -c1-16)
 prefix=$cache/$recipe
 sources=$cache/sources
 work=$prefix/build
@@ -229,7 +229,7 @@ fetch_sources >>"$log" 2>&1 || {
     tail -n 20 "$log" >&2
     exit 1
 }
-for lib in ${LANTARO_WEB_ONLY:-zlib libpng freetype sdl2 sdl2_ttf sdl2_mixer sdl2_image json pixman cairo sodium sqlite}; do
+for lib in zlib libpng freetype sdl2 sdl2_ttf sdl2_mixer sdl2_image json pixman cairo sodium sqlite; do
     step "$lib"
 done
 # Everything here links statically, so each library's private needs are plain needs.
@@ -241,4 +241,5 @@ for pc in "$prefix"/lib/pkgconfig/*.pc; do
         sed -i -e '/^Libs.extra:/d' -e "s|^Libs:\(.*\)|Libs:\1 $extra|" "$pc"
     fi
 done
+rm -rf "$work"  # the unpacked sources: the libraries and headers are all that is used
 echo "$prefix"

@@ -173,8 +173,12 @@ class Chromium:
                                  seconds, "end its program"))
 
     def close(self):
-        self.process.kill()
-        self.process.wait()
+        try:
+            self.call("Browser.close")
+            self.process.wait(timeout=20)
+        except (PageTestError, OSError, subprocess.TimeoutExpired):
+            self.process.kill()
+            self.process.wait()
 
 
 def serve(folder):
@@ -198,8 +202,11 @@ def main():
     parser.add_argument("--desktop", default="build/default/lantaro")
     parser.add_argument("--level", default="1")
     parser.add_argument("--seed", default="7")
-    parser.add_argument("--moves", default="")
-    parser.add_argument("--frames", default="450")
+    parser.add_argument("--moves", default="2,0,D 3,2,R", help="the swaps before the picture")
+    parser.add_argument("--frames", default="150", help="the frame the picture is taken at")
+    # Swaps the greedy bot plays on level 1 from seed 7: the board keeps moving while frames
+    # are timed.
+    parser.add_argument("--timed-moves", default="2,0,D 3,2,R 0,0,R 2,0,R 1,0,D 1,0,D 3,1,R 3,3,R")
     options = parser.parse_args()
     page = Path(options.page)
     work = Path(tempfile.mkdtemp(prefix="lantaro-web-"))
@@ -224,6 +231,7 @@ def main():
         code = browser.run(base, [*play, "--screenshot", "/tmp/shot.png"])
         if code != 0:
             raise PageTestError(f"the scripted play ended with exit code {code}")
+        cold_start = browser.evaluate("Module.firstFrameAt")
         web_shot = base64.b64decode(browser.evaluate("Module.fileBase64('/tmp/shot.png')"))
         (work / "web.png").write_bytes(web_shot)
         share = different_share(read_png(desktop_shot.read_bytes()), read_png(web_shot))
@@ -245,28 +253,33 @@ def main():
                                 f"{json.dumps(shown)}\n{json.dumps(expected)}")
         print("web: after a reload the saves read back as the desktop's")
 
-        # The page as a player opens it; then once more with the server gone.
-        started = time.monotonic()
+        # Frames timed while a level plays, after the first second (pictures drawn at start).
+        browser.open(f"{base}index.html?" + urllib.parse.urlencode(
+            [("arg", a) for a in ["--level", "1", "--seed", "7", "--moves", options.timed_moves]]))
+        browser.wait_for("Module.frameTimes.length > 180", 60, "play 180 frames")
+        times = sorted(browser.evaluate("Module.frameTimes")[30:])
+        print(f"web: first frame {cold_start:.0f} ms after the page was first asked for; frame work "
+              f"at 540 x 960 in play: median {statistics.median(times):.1f} ms, 95th percentile "
+              f"{times[int(len(times) * 0.95)]:.1f} ms, longest {times[-1]:.1f} ms "
+              f"over {len(times)} frames")
+
+        # The page as a player opens it again, then once more with the server gone.
         browser.open(base)
         browser.wait_for("Module.firstFrameAt", 60, "draw a frame")
-        first = browser.evaluate("Module.firstFrameAt")
-        time.sleep(5)
-        times = browser.evaluate("Module.frameTimes")[10:]
-        times.sort()
-        print(f"web: first frame {first:.0f} ms after the page was asked for; frame work at "
-              f"540 x 960: median {statistics.median(times):.1f} ms, "
-              f"95th percentile {times[int(len(times) * 0.95)]:.1f} ms over {len(times)} frames")
         browser.wait_for("navigator.serviceWorker.controller !== null", 20,
                          "come under its service worker")
         server.shutdown()
         server.server_close()
+        # Without the browser's HTTP cache, only the service worker can give the files now.
+        browser.call("Network.enable")
+        browser.call("Network.setCacheDisabled", cacheDisabled=True)
         browser.open(base)
-        browser.wait_for("Module.firstFrameAt", 60, "open offline from its cache")
-        print(f"web: offline, the page opens from its cache ({time.monotonic() - started:.1f} s "
-              "for both loads)")
+        offline = browser.wait_for("Module.firstFrameAt", 60, "open offline from its cache")
+        print(f"web: offline, the page opens from its service worker's cache (first frame at "
+              f"{offline:.0f} ms)")
     finally:
         browser.close()
-    shutil.rmtree(work)
+    shutil.rmtree(work, ignore_errors=True)  # Chromium's helpers may still be leaving
     return 0
 
 

@@ -27,7 +27,10 @@ void OnAnimationFrame(void* state) {
     }
     // A tab in the background gets no frames: afterwards the game goes on, it does not catch up.
     paged.due = now - paged.due > 4 * period ? now + period : paged.due + period;
-    if (const std::optional<int> exitCode = (*paged.frame)()) {
+    const std::optional<int> exitCode = (*paged.frame)();
+    // The page keeps the figures (web/pre.js).
+    EM_ASM({ Module.onGameFrame($0); }, emscripten_get_now() - now);
+    if (exitCode) {
         emscripten_cancel_main_loop();
         emscripten_force_exit(*exitCode);
     }
