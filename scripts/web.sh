@@ -18,6 +18,7 @@ usage() {
 
 build() {
     local prefix
+    scripts/setup.sh
     prefix=$(scripts/web/deps.sh "$cache" "$jobs" | tail -n 1)
     export NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
     unset PKG_CONFIG_PATH
@@ -62,6 +63,7 @@ serve)
     ;;
 test)
     shift
+    scripts/setup.sh
     exec python3 scripts/web/page_test.py "$@"
     ;;
 *) usage ;;
