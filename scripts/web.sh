@@ -22,6 +22,12 @@ build() {
     prefix=$(scripts/web/deps.sh "$cache" "$jobs" | tail -n 1)
     export NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
     unset PKG_CONFIG_PATH
+    # The cached library paths of another recipe's build would stay in the CMake cache.
+    if [[ $(cat build/web/deps-prefix 2>/dev/null) != "$prefix" ]]; then
+        rm -rf build/web
+    fi
+    mkdir -p build/web
+    echo "$prefix" >build/web/deps-prefix
     emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARO_WERROR=ON \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >build/web.log 2>&1 || {
         tail -n 30 build/web.log >&2

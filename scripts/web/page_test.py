@@ -210,14 +210,16 @@ def main():
     options = parser.parse_args()
     page = Path(options.page)
     work = Path(tempfile.mkdtemp(prefix="lantaro-web-"))
-    play = ["--level", options.level, "--seed", options.seed, "--frames", options.frames]
+    # The level opens on its start popup; its Play starts it, as a player would.
+    play = ["--level", options.level, "--taps", "Play", "--seed", options.seed, "--frames",
+            options.frames]
     if options.moves:
         play += ["--moves", options.moves]
 
     # What the desktop draws for the same play.
     desktop_shot = work / "desktop.png"
     subprocess.run([options.desktop, *play, "--save", str(work / "save"), "--screenshot",
-                    str(desktop_shot)], check=True, stdout=subprocess.DEVNULL)
+                    str(desktop_shot)], check=True, capture_output=True)
 
     files = ["index.html", "lantaro.js", "lantaro.wasm", "lantaro.data", "sw.js",
              "manifest.webmanifest"]
@@ -232,6 +234,7 @@ def main():
         if code != 0:
             raise PageTestError(f"the scripted play ended with exit code {code}")
         cold_start = browser.evaluate("Module.firstFrameAt")
+        first_work = browser.evaluate("Module.frameTimes[0]")
         web_shot = base64.b64decode(browser.evaluate("Module.fileBase64('/tmp/shot.png')"))
         (work / "web.png").write_bytes(web_shot)
         share = different_share(read_png(desktop_shot.read_bytes()), read_png(web_shot))
@@ -255,10 +258,12 @@ def main():
 
         # Frames timed while a level plays, after the first second (pictures drawn at start).
         browser.open(f"{base}index.html?" + urllib.parse.urlencode(
-            [("arg", a) for a in ["--level", "1", "--seed", "7", "--moves", options.timed_moves]]))
+            [("arg", a) for a in ["--level", "1", "--taps", "Play", "--seed", "7", "--moves",
+                                  options.timed_moves]]))
         browser.wait_for("Module.frameTimes.length > 180", 60, "play 180 frames")
         times = sorted(browser.evaluate("Module.frameTimes")[30:])
-        print(f"web: first frame {cold_start:.0f} ms after the page was first asked for; frame work "
+        print(f"web: first frame {cold_start:.0f} ms after the page was first asked for (its own "
+              f"work, drawing the pictures: {first_work:.0f} ms); frame work "
               f"at 540 x 960 in play: median {statistics.median(times):.1f} ms, 95th percentile "
               f"{times[int(len(times) * 0.95)]:.1f} ms, longest {times[-1]:.1f} ms "
               f"over {len(times)} frames")
@@ -286,6 +291,9 @@ def main():
 if __name__ == "__main__":
     try:
         sys.exit(main())
-    except (PageTestError, subprocess.CalledProcessError) as error:
+    except subprocess.CalledProcessError as error:
+        print(f"web test: {error}\n{error.stderr}", file=sys.stderr)
+        sys.exit(1)
+    except PageTestError as error:
         print(f"web test: {error}", file=sys.stderr)
         sys.exit(1)
