@@ -12,7 +12,7 @@ cache=${LANTARO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lantaro-web}
 page=build/web/page
 
 usage() {
-    sed -n '3,8p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
