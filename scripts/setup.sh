@@ -9,14 +9,20 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
     libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei libsqlite3-dev libsodium-dev
     emscripten chromium autoconf automake libtool tcl
-    desktop-file-utils appstream
+    desktop-file-utils appstream postgresql
 )
+# Wanted only when the command is missing: a machine may have node and npm from elsewhere, and
+# Debian's npm cannot be installed beside such a node.
+declare -A command_packages=([node]=nodejs [npm]=npm)
 
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi
+done
+for command in "${!command_packages[@]}"; do
+    command -v "$command" >/dev/null || missing+=("${command_packages[$command]}")
 done
 # The browser build compiles its libraries from Debian's source packages, which apt fetches only
 # from a deb-src entry: one is made for the mirrors the machine already uses.
