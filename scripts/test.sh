@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set up, then build and run every test: the normal build, the sanitizer build, the data checks,
-# a board-checked soak, the Debian package, the fuzz targets and the online backend's own tests.
+# a board-checked soak, the Debian package, the browser page, the fuzz targets and the online
+# backend's own tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -67,6 +68,11 @@ dpkg-deb -f build/default/lantaro_*.deb Depends | grep -q libsdl2 # Depends come
 # The unpacked program finds its data under its own prefix, not in this source tree.
 (cd "$stage" && env -u LANTARO_DATA usr/bin/lantaro --version &&
     env -u LANTARO_DATA usr/bin/lantaro play --headless --level 2 >/dev/null)
+
+# The libraries are built from Debian's sources once and cached outside the clone.
+echo "== web"
+LANTARO_JOBS=$jobs scripts/web.sh build
+scripts/web.sh test
 
 echo "== fuzz: ${fuzz_seconds}s per target"
 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

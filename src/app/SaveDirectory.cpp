@@ -43,6 +43,11 @@ bool CreateSaveDirectory(const std::filesystem::path& dir, std::string& error) {
         if (part.empty() || ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
             continue;
         }
+        // Some file systems refuse to make a folder that is there with another error (a
+        // browser's answers EINVAL for "/").
+        if (std::error_code isFolder; std::filesystem::is_directory(path, isFolder)) {
+            continue;
+        }
         error = "cannot create the save folder " + path.string() + ": " + std::strerror(errno);
         return false;
     }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/FloatFromChars.h"
+
 namespace lantaro {
 
 namespace {
@@ -52,7 +54,7 @@ constexpr std::array kAdvertWords{
 
 std::optional<double> ReadSeconds(std::string_view text) {
     double value = 0;
-    auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, fault] = FloatFromChars(text.data(), text.data() + text.size(), value);
     if (fault != std::errc() || end != text.data() + text.size() || !(value >= 0) ||
         value > kMaxWaitSeconds) {
         return std::nullopt;

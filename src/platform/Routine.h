@@ -1,6 +1,5 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Coroutine.h"
 
 namespace lantaro {
 

@@ -79,7 +79,8 @@ void Scheduler::Resume(const Entry& entry) {
     // this returns, so no extra reference is taken.
     RoutineState& state = *entry.state;
     state.running = true;
-    entry.handle.resume();
+    std::coroutine_handle<> handle = entry.handle;  // some libraries resume only a non-const one
+    handle.resume();
     state.running = false;
     if (state.finished) {
         Finish(state);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Coroutine.h"
 #include "platform/Routine.h"
 
 namespace lantaro {

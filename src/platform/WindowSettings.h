@@ -23,7 +23,13 @@ struct WindowSettings {
     // The game's frames are pictures copied at their on-screen size, which the software
     // renderer does in a few milliseconds and can present in part; SDL_RENDER_DRIVER (or this
     // set to false) picks OpenGL instead.
+#ifdef __EMSCRIPTEN__
+    // In a browser SDL's software renderer fills only a corner of a high-density canvas, and
+    // WebGL draws the whole of it.
+    bool softwareRenderer = false;
+#else
     bool softwareRenderer = true;
+#endif
     // When set, the window is drawn offscreen and this PNG is written after screenshotFrames.
     std::optional<std::filesystem::path> screenshot;
     int screenshotFrames = 60;

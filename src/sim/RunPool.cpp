@@ -21,12 +21,13 @@ std::vector<RunSummary> PlayRuns(const PlayPlan& plan, std::uint64_t firstSeed, 
             progress(++finished);
         }
     };
-    {
-        std::vector<std::jthread> workers;
-        for (int j = 1; j < std::clamp(jobs, 1, std::max(runs, 1)); ++j) {
-            workers.emplace_back(work);
-        }
-        work();  // this thread is a worker too
+    std::vector<std::thread> workers;
+    for (int j = 1; j < std::clamp(jobs, 1, std::max(runs, 1)); ++j) {
+        workers.emplace_back(work);
+    }
+    work();  // this thread is a worker too
+    for (std::thread& worker : workers) {
+        worker.join();
     }
     return results;
 }

@@ -1,44 +1,15 @@
 #include "platform/sdl/FontBook.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/sdl/FontFiles.h"
 
 namespace lantaro {
 
 namespace {
-
-// The file and face index fontconfig picks for a pattern such as "DejaVu Sans:style=Bold".
-std::optional<std::pair<std::string, int>> MatchFont(const char* pattern, const char* family) {
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (!wanted) {
-        return std::nullopt;
-    }
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
-    FcPatternDestroy(wanted);
-    std::optional<std::pair<std::string, int>> match;
-    FcChar8* file = nullptr;
-    FcChar8* foundFamily = nullptr;
-    int index = 0;
-    // fontconfig answers every pattern with some font; only the family asked for will do.
-    if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
-        std::string_view(reinterpret_cast<const char*>(foundFamily)) == family) {
-        FcPatternGetInteger(found, FC_INDEX, 0, &index);
-        match.emplace(reinterpret_cast<const char*>(file), index);
-    }
-    if (found) {
-        FcPatternDestroy(found);
-    }
-    return match;
-}
 
 // The next code point of UTF-8 text; a malformed byte reads as U+FFFD and is skipped.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
@@ -115,19 +86,7 @@ FontBook::FontBook(Log& log) : log_(log) {
         return;
     }
     ready_ = true;
-    if (!FcInit()) {
-        log_.Warning("Text: fontconfig does not start; texts are not drawn");
-        return;
-    }
-    for (const auto& [pattern, family] :
-         {std::pair{"DejaVu Sans:style=Bold", "DejaVu Sans"},
-          std::pair{"WenQuanYi Micro Hei", "WenQuanYi Micro Hei"}}) {
-        if (auto match = MatchFont(pattern, family)) {
-            faces_.push_back({.file = match->first, .index = match->second});
-        } else {
-            log_.Warning(std::string("Text: no font '") + family + "' found");
-        }
-    }
+    faces_ = FindGameFonts(log_);
 }
 
 FontBook::~FontBook() {
@@ -282,7 +241,7 @@ std::string FontBook::Missing(std::string_view utf8, int pixelSize) {
         const std::size_t begin = at;
         const char32_t code = NextCodePoint(utf8, at);
         const bool provided =
-            code == '\n' || std::any_of(faces_.begin(), faces_.end(), [&](const Face& face) {
+            code == '\n' || std::any_of(faces_.begin(), faces_.end(), [&](const FontFile& face) {
                 TTF_Font* font =
                     Font(static_cast<std::size_t>(&face - faces_.data()), pixelSize, 0);
                 return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code));

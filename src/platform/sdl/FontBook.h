@@ -9,12 +9,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/sdl/FontFiles.h"
+
 namespace lantaro {
 
 class Log;
 
-// The game's fonts through fontconfig: DejaVu Sans Bold for Latin text, WenQuanYi Micro Hei
-// for what it lacks (Chinese), chosen character by character. Fonts are opened per pixel size.
+// The game's fonts (FindGameFonts), chosen character by character; each is opened per pixel
+// size.
 class FontBook {
   public:
     explicit FontBook(Log& log);
@@ -42,10 +44,6 @@ class FontBook {
     int FitSize(std::string_view utf8, int pixelSize, int wrapPixels);
 
   private:
-    struct Face {
-        std::string file;
-        int index = 0;
-    };
     struct Run {
         std::size_t face;
         std::string text;
@@ -57,7 +55,7 @@ class FontBook {
 
     Log& log_;
     bool ready_ = false;
-    std::vector<Face> faces_;  // primary first, then fallbacks
+    std::vector<FontFile> faces_;  // primary first, then fallbacks
     std::map<std::tuple<std::size_t, int, int>, TTF_Font*> fonts_;
 };
 

@@ -9,6 +9,14 @@ namespace lantaro {
 
 namespace {
 
+// Music takes a while to make, so a worker thread makes it; a browser page has no threads, and
+// there it is made on the next frame instead.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kMusicMaking = std::launch::deferred;
+#else
+constexpr std::launch kMusicMaking = std::launch::async;
+#endif
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::fmin(std::fmax(volume, 0.0f), 1.0f) * MIX_MAX_VOLUME));
 }
@@ -83,14 +91,14 @@ void SdlAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
         return;
     }
     if (!making_.contains(clip)) {
-        making_.emplace(clip, std::async(std::launch::async, sounds_, clip));
+        making_.emplace(clip, std::async(kMusicMaking, sounds_, clip));
     }
     waiting_ = request;
 }
 
 void SdlAudio::Update() {
     for (auto it = making_.begin(); it != making_.end();) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             ++it;
             continue;
         }

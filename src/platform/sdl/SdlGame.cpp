@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
-#include <thread>
 
 #include "platform/ApplicationEvents.h"
 #include "platform/ApplicationServices.h"
@@ -16,6 +16,7 @@
 #include "platform/InterfaceHit.h"
 #include "platform/World.h"
 #include "platform/sdl/FontBook.h"
+#include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -174,9 +175,10 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
     });
 
     using WallClock = std::chrono::steady_clock;
-    int exitCode = 0;
-    for (int frame = 1;; ++frame) {
+    int frameNumber = 0;
+    const FrameStep frame = [&]() -> std::optional<int> {
         const auto frameStart = WallClock::now();
+        const int number = ++frameNumber;
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -188,10 +190,10 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         }
         if (!open) {
             ApplicationEvents::Quit(world);
-            break;
+            return 0;
         }
         updateScreen();
-        const bool last = offscreen && frame >= settings.screenshotFrames;
+        const bool last = offscreen && number >= settings.screenshotFrames;
         if (last) {
             painter.RedrawAll();  // the screenshot reads every pixel
         }
@@ -201,8 +203,9 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
         }
         if (world.quitRequested()) {
             ApplicationEvents::Quit(world);
-            break;
+            return 0;
         }
+        std::optional<int> exitCode;
         if (last) {
             exitCode = SaveScreenshot(renderer.get(), *settings.screenshot, err) ? 0 : 1;
         } else {
@@ -212,18 +215,12 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
             settings.onFrame(
                 std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
         }
-        if (last) {
-            break;
-        }
         if (services.neverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
             services.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         }
-        // Offscreen too: unpaced, the renderer's queued frames pile up in memory.
-        if (services.targetFrameRate > 0) {
-            std::this_thread::sleep_until(
-                frameStart + std::chrono::microseconds(1'000'000 / services.targetFrameRate));
-        }
-    }
+        return exitCode;
+    };
+    const int exitCode = RunFrames(frame, services);
     world.SetDrawHook({});
     services.browser = {};
     world.input().SetPointerOverUiTest({});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/store/BrowserStorage.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStatement.h"
 
@@ -128,8 +129,9 @@ bool SqlitePreferencesStore::Save() {
 }
 
 bool SqlitePreferencesStore::SaveTogether(std::initializer_list<SqlitePreferencesStore*> stores) {
-    const bool anyChanges = std::ranges::any_of(
-        stores, [](const SqlitePreferencesStore* store) { return !store->changes_.empty(); });
+    const bool anyChanges =
+        std::any_of(stores.begin(), stores.end(),
+                    [](const SqlitePreferencesStore* store) { return !store->changes_.empty(); });
     if (!anyChanges) {
         return true;
     }
@@ -142,6 +144,7 @@ bool SqlitePreferencesStore::SaveTogether(std::initializer_list<SqlitePreference
         for (SqlitePreferencesStore* store : stores) {
             store->ChangesSaved();
         }
+        KeepSaveInBrowserStorage();
         return true;
     }
     const std::string reason = db.errorText();

@@ -1,0 +1,15 @@
+# Run after each link: the page's index, its manifest and its service worker, whose cache name is
+# a hash of the files it keeps.
+file(COPY_FILE ${PAGE}/lantaro.html ${PAGE}/index.html)
+file(COPY_FILE ${WEB}/manifest.webmanifest ${PAGE}/manifest.webmanifest)
+set(kept index.html lantaro.js lantaro.wasm lantaro.data manifest.webmanifest)
+set(hashes "")
+foreach(name IN LISTS kept)
+    file(SHA256 ${PAGE}/${name} hash)
+    string(APPEND hashes ${hash})
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${WEB}/sw.js worker)
+string(REPLACE "@CACHE_VERSION@" ${version} worker "${worker}")
+file(WRITE ${PAGE}/sw.js "${worker}")
