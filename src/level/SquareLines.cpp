@@ -13,6 +13,23 @@ bool Contains(const std::vector<Handle<Item>>& list, const Handle<Item>& piece) 
     return std::find(list.begin(), list.end(), piece) != list.end();
 }
 
+// Counts the square's piece into the run of `color`; false when it ends the run there.
+bool CountIntoRun(const LevelManager& lm, const Square& square, int color,
+                  std::vector<Handle<Item>>& counted) {
+    const Item* piece = square.item.get();
+    if (!piece || piece->destroying || piece->color != color ||
+        piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB ||
+        (lm.onlyFalling && !piece->justCreatedItem)) {
+        return false;
+    }
+    Handle<Item> found = piece->handle();
+    if (Contains(counted, found)) {
+        return false;
+    }
+    counted.push_back(found);
+    return true;
+}
+
 }  // namespace
 
 std::vector<Handle<Item>>& Square::FindMoreMatches(int color, std::vector<Handle<Item>>& counted,
@@ -23,28 +40,20 @@ std::vector<Handle<Item>>& Square::FindMoreMatches(int color, std::vector<Handle
 
 void Square::FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
                              FindSeparating separating) {
-    Item* piece = item.get();
-    if (!piece || piece->destroying || piece->color != color ||
-        piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB ||
-        (lm.onlyFalling && !piece->justCreatedItem)) {
+    if (!CountIntoRun(lm, *this, color, counted) || separating == FindSeparating::NONE) {
         return;
     }
-    Handle<Item> found = piece->handle();
-    if (Contains(counted, found)) {
-        return;
-    }
-    counted.push_back(found);
-    const auto visit = [&](int c, int r) {
-        if (Square* next = lm.GetSquare(c, r)) {
-            next->FindMoreMatches(lm, color, counted, separating);
+    // A run is straight: it is walked back (left or up) and then on from here, which counts
+    // its pieces in the order a search spreading square by square would.
+    const bool across = separating == FindSeparating::HORIZONTAL;
+    for (const int way : {-1, 1}) {
+        for (int step = way;; step += way) {
+            const Square* next =
+                across ? lm.GetSquare(col + step, row) : lm.GetSquare(col, row + step);
+            if (!next || !CountIntoRun(lm, *next, color, counted)) {
+                break;
+            }
         }
-    };
-    if (separating == FindSeparating::HORIZONTAL) {
-        visit(col - 1, row);
-        visit(col + 1, row);
-    } else if (separating == FindSeparating::VERTICAL) {
-        visit(col, row - 1);
-        visit(col, row + 1);
     }
 }
 
