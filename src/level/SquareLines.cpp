@@ -57,13 +57,12 @@ void Square::FindMoreMatches(const LevelManager& lm, int color, std::vector<Hand
     }
 }
 
-std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, int matches) {
+const std::vector<Handle<Item>>* Square::FindLineAround(FindSeparating separating, int matches) {
     const Item* piece = item.get();
     if (!piece) {
-        return {};
+        return nullptr;
     }
-    // Most searches find no line: they run in a buffer kept per thread, and only a line found
-    // is copied out.
+    // Most searches find no line: they run in a buffer kept per thread.
     thread_local std::vector<Handle<Item>> run;
     LevelManager& lm = manager();
     const auto found = [&](FindSeparating direction) {
@@ -75,12 +74,22 @@ std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, i
         return static_cast<int>(run.size()) >= matches;
     };
     if (separating != FindSeparating::HORIZONTAL && found(FindSeparating::VERTICAL)) {
-        return run;
+        return &run;
     }
     if (separating != FindSeparating::VERTICAL && found(FindSeparating::HORIZONTAL)) {
-        return run;
+        return &run;
     }
-    return {};
+    return nullptr;
+}
+
+std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, int matches) {
+    const std::vector<Handle<Item>>* line = FindLineAround(separating, matches);
+    return line ? *line : std::vector<Handle<Item>>();
+}
+
+int Square::LineLengthAround(FindSeparating separating, int matches) {
+    const std::vector<Handle<Item>>* line = FindLineAround(separating, matches);
+    return line ? static_cast<int>(line->size()) : 0;
 }
 
 }  // namespace lantaro
