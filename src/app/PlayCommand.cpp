@@ -44,11 +44,13 @@ constexpr const char* kUsage =
     "                    [--json] [--ads none|test]\n"
     "\n"
     "Opens the game window on the main menu, whose Play opens the level map; --level N opens\n"
-    "level N at once, as the map would. --screenshot draws\n"
+    "level N's start popup, as its node on the map would. --screenshot draws\n"
     "offscreen (no display needed) and writes a PNG after N frames (default 60).\n"
     "--moves plays those swaps (as in lantaro sim), each once the board is still.\n"
-    "--taps presses those buttons in turn, half a second apart (\"AcceptTerms Settings\").\n"
-    "--headless runs without a window until the board is ready to play and prints it\n"
+    "--taps presses those buttons in turn, half a second apart (\"AcceptTerms Settings\";\n"
+    "--level 2 --taps Play starts the level).\n"
+    "--headless runs without a window, presses the start popup's Play, runs until the board\n"
+    "is ready to play and prints it\n"
     "(--json: the state report, as the script command dump prints it).\n"
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
     "~/.local/share/lantaro; a script without --save keeps it in memory).\n"
@@ -276,6 +278,10 @@ int RunPlay(const CommandContext& context) {
     if (!open()) {
         return kExitFailure;
     }
+    // As a player would, it starts the level from the level's start popup.
+    world.scene()
+        .CreateObject("ScriptedTaps")
+        .AddComponent<ScriptedTaps>(std::vector<std::string>{"Play"});
     HeadlessRunner runner(world);
     runner.RunUntil(
         [&] {

@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 114> kIds{
+constexpr std::array<std::string_view, 116> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -125,6 +125,9 @@ constexpr std::array<std::string_view, 114> kIds{
     "ID_FEEDBACK_MESSAGE_3",
     "ID_NOVIDEO_HEADER",
     "ID_NOVIDEO_MESSAGE",
+    // The popups around a level.
+    "ID_FAILED_MAP",
+    "ID_PREFAIL_FREE",
 };
 
 }  // namespace

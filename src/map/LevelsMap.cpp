@@ -260,9 +260,16 @@ void LevelsMap::RaiseLevelReached(int number) {
 
 Routine LevelsMap::LoadAllMapCachedData() {
     co_await WaitUntil([] { return LevelManager::THIS() != nullptr; });
+    LoadAllMapCachedDataNow();
+}
+
+void LevelsMap::LoadAllMapCachedDataNow() {
+    fullLoadStarted_ = true;
     LoadAllCachedLevels();
     LoadAllCachedMapStatus();
-    LevelManager::THIS()->LoadLevel();
+    if (LevelManager* controller = LevelManager::THIS()) {
+        controller->LoadLevel();
+    }
     TeleportToLevelInternal(OpenNode(), true);
     SetCameraToCharacter();
 }

@@ -60,6 +60,9 @@ class LevelsMap : public Component {
     void WalkToLevelInternal(int number);
     void RaiseLevelReached(int number);
     Routine LoadAllMapCachedData();
+    // The full load at once rather than at the map's start, so a level opened straight away
+    // (the command line's level) is not replaced by the saved one afterwards.
+    void LoadAllMapCachedDataNow();
     void LoadAllCachedLevels();
     void LoadAllCachedMapStatus();
     void ResetAllMaps();

@@ -2,23 +2,45 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "progress/BoostType.h"
 
 namespace lantaro {
 
-// The controller on each popup: when the popup is shown it plays its opening and then acts by
-// the popup's name. The target preview ("PrePlay") starts building the board and hides; the
-// continue offer ("PreFailed") waits for the player's answer.
+class Popup;
+
+// The controller on each popup: it acts by the name of its popup's object when the popup
+// opens, has opened and closes, and runs the popup's buttons. The target preview ("PrePlay")
+// starts building the board and hides; the continue offer ("PreFailed") waits for the
+// player's answer. Every price it charges comes from configuration, never from a label.
 class AnimationManager : public Component {
   public:
-    float openingSeconds = 0.5f;
+    float openingSeconds = 0.5f;  // for a popup without a Popup (the banners)
+    float starSeconds = 0.5f;     // between the stars of the level-complete popup
 
-    // The continue offer accepted: more moves or seconds, and play resumes.
-    void GoOnFailed();
-    // The popup closed by the player (with its closing, on a Popup); a continue offer closed
-    // without more limit loses; the pause menu closed goes back to play.
+    // "MenuPlay" starts the level (a life spent once it has loaded), "MenuFailed" goes back,
+    // "MenuPause" closes.
+    void Play();
+    // Closes the popup (with its closing, on a Popup) with what closing it means to the game.
     void CloseMenu();
     // The pause menu's exit: the level is lost, and the menu closes.
     void BackToMap();
+    void BuyGems();
+    // Opens the life shop, only while lives are below the cap.
+    void BuyLifeShop();
+    // Refills the lives for the life shop's price; refused while lives are full.
+    void BuyLife();
+    // Buys a boost pack; too few gems open the gem shop, a price or count of 0 or less is
+    // refused.
+    void BuyBoost(BoostType type, int price, int count);
+    // The continue offer bought with gems, while the offer waits for the answer.
+    void BuyFailed();
+    // The continue offer's advert.
+    void ShowAds();
+    // The continue offer accepted: more moves or seconds, and play resumes; only while the
+    // level is still in its offer.
+    void GoOnFailed();
+    // The continue offer declined: the level is lost.
+    void GiveUp();
 
   protected:
     void OnEnable() override;
@@ -26,8 +48,13 @@ class AnimationManager : public Component {
 
   private:
     Routine Open();
+    Routine ShowStars(int stars);
+    void Opening();
     void OnFinished();
     bool WaitsForThePlayer() const;
+    // Whether the popup takes its buttons now: open, and not already acting on one.
+    bool Answering() const;
+    Popup* popup() const;
 
     Subscription opened_;
     Subscription back_;

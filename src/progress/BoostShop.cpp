@@ -1,17 +1,13 @@
 #include "progress/BoostShop.h"
 
-#include <algorithm>
-
 #include "audio/SoundBase.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
-#include "progress/GameDataText.h"
-#include "progress/InitScript.h"
 
 namespace lantaro {
 
@@ -39,7 +35,7 @@ void BoostShop::OnDisable() {
 
 void BoostShop::SetBoost(BoostType type) {
     boostType = type;
-    gameObject().SetActive(true);
+    CanvasGlobal::Show(gameObject().handle());
     const BoostProduct* product = Product(type);
     SetBoosterSprite(product ? product->icon : std::string());
     for (int pack = 1; pack <= 3; ++pack) {
@@ -67,26 +63,17 @@ void BoostShop::SetBoosterSprite(const std::string& activeBoostSprite) {
     }
 }
 
-void BoostShop::BuyBoost(const Button& button) {
-    const TextLabel* countLabel = ChildLabel(button.gameObject(), "ShopCount");
-    const TextLabel* priceLabel = ChildLabel(button.gameObject(), "Price");
-    std::string countText = countLabel ? countLabel->text : "";
-    std::erase(countText, 'x');
-    const auto count = ParseStoredInt(countText);
-    const auto price = priceLabel ? ParseStoredInt(priceLabel->text) : std::nullopt;
-    if (!count || !price || *count <= 0 || *price < 0) {
-        world().log().Warning("The boost pack \"" + countText + "\" for \"" +
-                              (priceLabel ? priceLabel->text : "") + "\" cannot be bought");
+void BoostShop::BuyBoost(int pack) {
+    const BoostProduct* product = Product(boostType);
+    const auto index = static_cast<std::size_t>(pack);
+    if (!product || pack < 0 || index >= product->count.size() ||
+        index >= product->GemPrices.size()) {
+        world().log().Warning("No boost pack " + std::to_string(pack) + " is on offer");
         return;
     }
-    InitScript& economy = InitScript::Instance();
-    if (economy.Gems() < *price) {
-        CanvasGlobal::Show(CanvasGlobal::Instance().UIGemsShop);
-        return;
+    if (AnimationManager* controller = gameObject().GetComponent<AnimationManager>()) {
+        controller->BuyBoost(boostType, product->GemPrices[index], product->count[index]);
     }
-    economy.SpendGems(*price);
-    economy.BuyBoost(boostType, *price, *count);
-    gameObject().SetActive(false);
 }
 
 std::string BoostShop::GetDescription(BoostType type) const {

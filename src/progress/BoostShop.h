@@ -11,7 +11,6 @@
 
 namespace lantaro {
 
-class Button;
 class Image;
 class TextLabel;
 
@@ -25,9 +24,9 @@ class BoostShop : public Component {
 
     // Opens the shop for one boost and shows its packs.
     void SetBoost(BoostType type);
-    // The pack of that buy button: its "ShopCount" ("x3") and "Price" texts. Too few gems open
-    // the gem shop; a pack whose texts do not parse is not sold.
-    void BuyBoost(const Button& button);
+    // Buys the pack (0 to 2) of the boost on offer at its configured price, through the
+    // popup's controller.
+    void BuyBoost(int pack);
     std::string GetDescription(BoostType type) const;
     void SetBoosterSprite(const std::string& activeBoostSprite);
     // The description of the boost on offer, in the current language.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Handle.h"
 
 namespace lantaro {
@@ -22,6 +24,7 @@ class CanvasGlobal {
     Handle<GameObject> UIGemsShop;
     Handle<GameObject> UIReward;
     Handle<GameObject> rate;
+    Handle<GameObject> UIBoostInfo;
     // Tells the player that no advert could be shown.
     Handle<GameObject> UINoVideo;
     // The menus around the game.
@@ -33,7 +36,11 @@ class CanvasGlobal {
     Handle<GameObject> UIFeedback;
     Handle<GameObject> UITutorial;
 
-    // Activates the popup; a popup the scene does not have is skipped.
+    // The popups in their drawing order, those the scene does not have left out.
+    std::vector<GameObject*> Popups() const;
+
+    // Opens the popup (with its opening, on a Popup); a popup the scene does not have is
+    // skipped.
     static void Show(const Handle<GameObject>& popup);
 };
 

@@ -22,7 +22,6 @@ namespace {
 constexpr float kButtonSize = 124;
 constexpr float kSpacing = 150;
 constexpr float kBarY = -560;  // the band between the board and the bottom edge
-constexpr int kOrder = 6;      // over the board's frame, under the popups
 
 // A decoration that lets the pointer through to the button under it.
 Image& Decoration(GameObject& object, std::string picture, Vec2 size, int order) {
@@ -70,7 +69,7 @@ void BuildExtraMovesBadge(Scene& scene, GameObject& canvas, const Handle<GameObj
                           const Handle<GameObject>& time, GameObject& bar) {
     GameObject& effect = CanvasObject(scene, canvas, "ExtraMovesEffect", {0, 0});
     GameObject& badge = CanvasObject(scene, effect, "ExtraBoost", {0, 0}, false);
-    Image& picture = Decoration(badge, "", {kButtonSize, kButtonSize}, kOrder + 10);
+    Image& picture = Decoration(badge, "", {kButtonSize, kButtonSize}, kBoostBarOrder + 10);
     Animation& animation = badge.AddComponent<Animation>();
     effect.AddComponentWith<ExtraMoves>([&](ExtraMoves& e) {
         e.ExtraBoost = picture.HandleOf(&picture);
@@ -86,25 +85,25 @@ void BuildExtraMovesBadge(Scene& scene, GameObject& canvas, const Handle<GameObj
 
 }  // namespace
 
-GameObject& BuildBoostButton(Scene& scene, GameObject& parent, BoostType type, Vec2 at) {
+GameObject& BuildBoostButton(Scene& scene, GameObject& parent, BoostType type, Vec2 at, int order) {
     GameObject& root = CanvasObject(scene, parent, "Boost" + std::string(BoostTypeName(type)), at);
-    AddPicture(root, "boost_plate", {kButtonSize, kButtonSize}, kOrder);
+    AddPicture(root, "boost_plate", {kButtonSize, kButtonSize}, order);
     Decoration(CanvasObject(scene, root, "Sign", {0, 0}), BoostPictureName(type),
-               {kButtonSize * 0.72f, kButtonSize * 0.72f}, kOrder + 1);
+               {kButtonSize * 0.72f, kButtonSize * 0.72f}, order + 1);
 
     GameObject& indicator = CanvasObject(scene, root, "Indicator", {0, 0});
     const Vec2 corner{kButtonSize * 0.36f, -kButtonSize * 0.36f};
     const Vec2 badgeSize{kButtonSize * 0.4f, kButtonSize * 0.4f};
     GameObject& badge = CanvasObject(scene, indicator, "Image", corner);
     GameObject& count = CanvasObject(scene, badge, "BoostCount", {0, 0});
-    Decoration(count, "boost_count", badgeSize, kOrder + 2);
-    AddText(count, "0", 30, Color::White(), kOrder + 3);
+    Decoration(count, "boost_count", badgeSize, order + 2);
+    AddText(count, "0", 30, Color::White(), order + 3);
     Decoration(CanvasObject(scene, badge, "Check", {0, 0}, false), "boost_check", badgeSize,
-               kOrder + 2);
+               order + 2);
     Decoration(CanvasObject(scene, indicator, "Plus", corner, false), "boost_plus", badgeSize,
-               kOrder + 4);
+               order + 4);
     Decoration(CanvasObject(scene, root, "Lock", {0, 0}, false), "boost_lock",
-               {kButtonSize, kButtonSize}, kOrder + 5);
+               {kButtonSize, kButtonSize}, order + 5);
 
     Animation& animation = root.AddComponent<Animation>();
     AddButtonClips(animation);
@@ -144,11 +143,11 @@ std::vector<Handle<GameObject>> BuildBoostBar(World& world, GameObject& canvas,
     return buttons;
 }
 
-void BuildPreLevelBoostButtons(World& world, GameObject& parent) {
+void BuildPreLevelBoostButtons(World& world, GameObject& parent, int order) {
     float slot = -1;
     for (const BoostType type :
          {BoostType::Packages, BoostType::Stripes, BoostType::Colorful_bomb}) {
-        BuildBoostButton(world.scene(), parent, type, {slot * kSpacing, 0});
+        BuildBoostButton(world.scene(), parent, type, {slot * kSpacing, 0}, order);
         slot += 1;
     }
 }

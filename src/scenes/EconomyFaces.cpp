@@ -21,13 +21,14 @@
 #include "progress/RewardIcon.h"
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
+#include "scenes/PopupFrame.h"
 #include "scenes/PressAction.h"
 
 namespace lantaro {
 
 namespace {
 
-constexpr int kPopupOrder = 30;  // over the level's interface
+constexpr int kPopupOrder = kShopPopupOrder;
 constexpr Color kDarkText{0.35f, 0.18f, 0.08f, 1};
 
 Button& AddButton(GameObject& object, Vec2 size, int order) {
@@ -42,25 +43,21 @@ TextLabel& Caption(Scene& scene, GameObject& parent, std::string name, Text text
                    order);
 }
 
-// A closed popup: its plate under "Image", a title, and a close button below the plate.
-GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId title,
-                      Vec2 plate) {
-    GameObject& popup = CanvasObject(scene, popups, std::move(name), {0, 0}, false);
-    popup.AddComponent<AnimationManager>();
-    GameObject& image = CanvasObject(scene, popup, "Image", {0, 0});
-    AddPicture(image, "shop_panel", plate, kPopupOrder);
-    AddText(CanvasObject(scene, image, "Title", {0, plate.y / 2 - 60}), title, 52, hud::kGold,
-            kPopupOrder + 2);
-    GameObject& close = CanvasObject(scene, popup, "Close", {0, -plate.y / 2 - 70});
-    AddButton(close, {220, 80}, kPopupOrder);
-    Caption(scene, close, "Caption", texts::kClose, {0, 0}, 36, kPopupOrder + 2);
-    Handle<GameObject> closed = popup.handle();
-    close.AddComponent<PressAction>([closed] {
-        if (GameObject* shown = closed.get()) {
-            shown->GetComponent<AnimationManager>()->CloseMenu();
+// A closed shop: its plate under "Image", a title, and a close button below the plate.
+GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId title, Vec2 plate,
+                      int order = kShopPopupOrder) {
+    PopupFrame frame =
+        BuildPopupFrame(scene, popups, std::move(name), title, plate, order, "shop_panel");
+    GameObject& close = CanvasObject(scene, frame.popup, "Close", {0, -plate.y / 2 - 40});
+    AddButton(close, {220, 80}, order + 1);
+    Caption(scene, close, "Caption", texts::kClose, {0, 0}, 36, order + 3);
+    Handle<AnimationManager> controller = frame.controller.HandleOf(&frame.controller);
+    close.AddComponent<PressAction>([controller] {
+        if (AnimationManager* shown = controller.get()) {
+            shown->CloseMenu();
         }
     });
-    return popup;
+    return frame.popup;
 }
 
 // The advert button of a shop, wired into its component.
@@ -90,6 +87,13 @@ void BuildLifeShop(Scene& scene, GameObject& popups) {
     Caption(scene, buy, "Caption", texts::kRefill, {-60, 0}, 36, kPopupOrder + 3);
     Caption(scene, buy, "Price", "", {70, 0}, 40, kPopupOrder + 3);
     AddPicture(CanvasObject(scene, buy, "Gem", {130, 0}), "gem", {56, 56}, kPopupOrder + 3);
+    AnimationManager* refill = popup.GetComponent<AnimationManager>();
+    Handle<AnimationManager> controller = refill->HandleOf(refill);
+    buy.AddComponent<PressAction>([controller] {
+        if (AnimationManager* shown = controller.get()) {
+            shown->BuyLife();
+        }
+    });
     auto& shop = popup.AddComponent<LifeShop>();
     AdvertButton(scene, buttons, shop, {0, -130});
     CanvasGlobal::Instance().UILiveShop = popup.handle();
@@ -133,15 +137,14 @@ void BuildBoostShop(Scene& scene, GameObject& popups) {
     for (int pack = 1; pack <= 3; ++pack) {
         GameObject& buy = CanvasObject(scene, image, "BuyBoost" + std::to_string(pack),
                                        {0, 70.0f - 105.0f * static_cast<float>(pack)});
-        Button& button = AddButton(buy, {360, 96}, kPopupOrder + 1);
+        AddButton(buy, {360, 96}, kPopupOrder + 1);
         Caption(scene, buy, "ShopCount", "", {-90, 0}, 38, kPopupOrder + 3);
         Caption(scene, buy, "Price", "", {60, 0}, 38, kPopupOrder + 3);
         AddPicture(CanvasObject(scene, buy, "Gem", {125, 0}), "gem", {52, 52}, kPopupOrder + 3);
         Handle<BoostShop> owner = shop.HandleOf(&shop);
-        Handle<Button> pressed = button.HandleOf(&button);
-        buy.AddComponent<PressAction>([owner, pressed] {
-            if (owner && pressed) {
-                owner->BuyBoost(*pressed);
+        buy.AddComponent<PressAction>([owner, pack] {
+            if (BoostShop* shown = owner.get()) {
+                shown->BuyBoost(pack - 1);
             }
         });
     }
@@ -149,14 +152,16 @@ void BuildBoostShop(Scene& scene, GameObject& popups) {
 }
 
 void BuildReward(Scene& scene, GameObject& popups) {
-    GameObject& popup = ShopPopup(scene, popups, "Reward", texts::kReward, {480, 420});
+    GameObject& popup =
+        ShopPopup(scene, popups, "Reward", texts::kReward, {480, 420}, kRewardPopupOrder);
     GameObject& image = *popup.Find("Image");
     GameObject& gem = CanvasObject(scene, image, "GemReward", {0, -10});
-    AddPicture(CanvasObject(scene, gem, "Gem", {-50, 0}), "gem", {130, 130}, kPopupOrder + 1);
-    TextLabel& count = Caption(scene, gem, "Count", "", {70, 0}, 64, kPopupOrder + 2);
+    AddPicture(CanvasObject(scene, gem, "Gem", {-50, 0}), "gem", {130, 130}, kRewardPopupOrder + 1);
+    TextLabel& count = Caption(scene, gem, "Count", "", {70, 0}, 64, kRewardPopupOrder + 2);
     GameObject& life = CanvasObject(scene, image, "LifeReward", {0, -10});
-    AddPicture(CanvasObject(scene, life, "Heart", {0, 20}), "heart", {130, 130}, kPopupOrder + 1);
-    Caption(scene, life, "Caption", texts::kLivesFull, {0, -90}, 40, kPopupOrder + 2);
+    AddPicture(CanvasObject(scene, life, "Heart", {0, 20}), "heart", {130, 130},
+               kRewardPopupOrder + 1);
+    Caption(scene, life, "Caption", texts::kLivesFull, {0, -90}, 40, kRewardPopupOrder + 2);
     auto& reward = popup.AddComponent<RewardIcon>();
     reward.gemReward = gem.handle();
     reward.gemCountText = count.HandleOf(&count);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "level/LevelManager.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/StateReport.h"
+#include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -24,24 +26,64 @@ std::size_t SiblingIndex(const GameObject& popup) {
                                     siblings.begin());
 }
 
-nlohmann::json OpenPopups() {
-    const CanvasGlobal& registry = CanvasGlobal::Instance();
+std::vector<const GameObject*> OpenPopupObjects() {
     std::vector<const GameObject*> open;
-    for (const Handle<GameObject>& popup :
-         {registry.UIMenuPlay, registry.UIMenuPause, registry.UIMenuComplete, registry.UIMenuFailed,
-          registry.UIPreFailed, registry.rate}) {
-        if (const GameObject* object = popup.get(); object && object->activeInHierarchy()) {
+    for (const GameObject* object : CanvasGlobal::Instance().Popups()) {
+        if (object->activeInHierarchy()) {
             open.push_back(object);
         }
     }
     std::stable_sort(open.begin(), open.end(), [](const GameObject* a, const GameObject* b) {
         return SiblingIndex(*a) > SiblingIndex(*b);
     });
+    return open;
+}
+
+nlohmann::json OpenPopups() {
     nlohmann::json names = nlohmann::json::array();
-    for (const GameObject* popup : open) {
+    for (const GameObject* popup : OpenPopupObjects()) {
         names.push_back(popup->name());
     }
     return names;
+}
+
+// The first text shown on a button: its caption, or its price when it has no caption.
+std::string Caption(const GameObject& object) {
+    if (const TextLabel* label = object.GetComponent<TextLabel>(); label && !label->text.empty()) {
+        return label->text;
+    }
+    for (const GameObject* child : object.children()) {
+        if (std::string text = Caption(*child); !text.empty()) {
+            return text;
+        }
+    }
+    return {};
+}
+
+void AddButtons(const GameObject& object, nlohmann::json& buttons) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (const Button* button = object.GetComponent<Button>()) {
+        buttons.push_back({{"name", object.name()},
+                           {"text", Caption(object)},
+                           {"interactable", button->interactable},
+                           {"pressable", button->IsPressable()}});
+    }
+    for (const GameObject* child : object.children()) {
+        AddButtons(*child, buttons);
+    }
+}
+
+// {"popup": [{"name", "text", "interactable", "pressable"}, ...]} of every open popup.
+nlohmann::json OpenPopupButtons() {
+    nlohmann::json popups = nlohmann::json::object();
+    for (const GameObject* popup : OpenPopupObjects()) {
+        nlohmann::json buttons = nlohmann::json::array();
+        AddButtons(*popup, buttons);
+        popups[popup->name()] = std::move(buttons);
+    }
+    return popups;
 }
 
 }  // namespace
@@ -54,6 +96,7 @@ void ReportGame(World& world) {
     });
     report.Set("level", [] { return GamePlayerPrefsData::Instance().OpenLevel(); });
     report.Set("popups", [] { return OpenPopups(); });
+    report.Set("popupButtons", [] { return OpenPopupButtons(); });
 }
 
 }  // namespace lantaro

@@ -16,7 +16,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
-#include "progress/AnimationManager.h"
 #include "progress/CanvasGlobal.h"
 #include "progress/SaveTriggers.h"
 #include "scenes/AudioPlayers.h"
@@ -27,6 +26,7 @@
 #include "scenes/HandTutorialScene.h"
 #include "scenes/LevelBanners.h"
 #include "scenes/LevelHud.h"
+#include "scenes/LevelPopups.h"
 #include "scenes/LevelsMapScene.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
@@ -45,12 +45,6 @@ GameObject& Child(Scene& scene, GameObject& parent, std::string name, bool activ
     GameObject& child = scene.CreateObject(std::move(name), &parent);
     child.SetActive(active);
     return child;
-}
-
-GameObject& Popup(Scene& scene, GameObject& canvas, std::string name) {
-    GameObject& popup = Child(scene, canvas, std::move(name), false);
-    popup.AddComponent<AnimationManager>();
-    return popup;
 }
 
 // A piece: the Item with its touch box on the root (whose scale the idle animation works), the
@@ -150,11 +144,8 @@ LevelManager& BuildGameScene(World& world) {
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
-    popups.UIMenuPlay = Popup(scene, global, "MenuPlay").handle();
+    BuildLevelPopups(world, global);
     popups.UIMenuPause = BuildPausePopup(scene, global).handle();
-    popups.UIMenuComplete = Popup(scene, global, "MenuComplete").handle();
-    popups.UIMenuFailed = Popup(scene, global, "MenuFailed").handle();
-    popups.UIPreFailed = Popup(scene, global, "PreFailed").handle();
     BuildShopPopups(scene, global);
     BuildMenuPopups(scene, global);
 

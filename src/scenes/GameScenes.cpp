@@ -5,8 +5,6 @@
 #include "platform/World.h"
 #include "progress/MenuConfig.h"
 #include "scenes/GameScene.h"
-#include "scenes/LevelRoundTrip.h"
-#include "scenes/LevelStartAtOnce.h"
 #include "scenes/MainMenuScene.h"
 
 namespace lantaro {
@@ -16,8 +14,6 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(std::string(kGameScene), [](World& world) {
         LevelManager& manager = BuildGameScene(world);
         manager.ShowRateEvery = MenuConfig::Of(world).ShowRateEvery;
-        world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
-        world.scene().CreateObject("LevelStartAtOnce").AddComponent<LevelStartAtOnce>();
     });
 }
 

@@ -1,8 +1,14 @@
 #include "scenes/GameStart.h"
 
+#include <algorithm>
+
 #include "level/LevelManager.h"
+#include "map/LevelsMap.h"
+#include "map/Map.h"
+#include "map/MapLevel.h"
 #include "platform/World.h"
 #include "progress/AdvertConfig.h"
+#include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameReport.h"
 #include "scenes/GameScenes.h"
@@ -28,15 +34,33 @@ LevelManager* StartGame(World& world, int level) {
     if (level == 0) {
         return LevelManager::THIS();  // on the map, which opens the saved level itself
     }
-    // Straight into the level, as a tap on its node would; after the scene is built, as the
-    // saved data reads its own open level then.
-    GamePlayerPrefsData::Instance().SetOpenLevel(level);
+    // The level's start popup over the map, as a tap on its node would open it; after the scene
+    // is built and the map has read the saved progress, which would choose its own level.
     LevelManager* manager = LevelManager::THIS();
     if (!manager) {
         return nullptr;
     }
-    manager->SetGameStatus(GameState::PrepareGame);
-    return manager->levelLoaded ? manager : nullptr;
+    GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
+    LevelsMap* map = LevelsMap::_instance();
+    if (map) {
+        // Past the map's first showing of its areas, which comes before any level is played.
+        if (const MapLevel* node = map->GetLevel(level); node && node->map) {
+            saved.SetHighestMapRevealed(std::max(saved.HighestMapRevealed(), node->map->mapNumber));
+        }
+        manager->SetGameStatus(GameState::Map);
+        map->LoadAllMapCachedDataNow();
+    }
+    saved.SetOpenLevel(level);
+    if (map && map->GetLevel(level)) {
+        map->TeleportToLevelInternal(level, true);
+        map->SetCameraToCharacter();
+    }
+    manager->LoadLevel();
+    if (!manager->levelLoaded) {
+        return nullptr;
+    }
+    CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuPlay);
+    return manager;
 }
 
 void StartAtMainMenu(World& world) {

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
 #include "progress/AnimationManager.h"
+#include "progress/Counter_.h"
 #include "progress/MovesLabel.h"
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
@@ -26,7 +27,14 @@ TextLabel& Words(GameObject& object, TextId text, Color color) {
 }  // namespace
 
 std::vector<Handle<GameObject>> BuildLevelBanners(Scene& scene, GameObject& canvas) {
-    CanvasObject(scene, canvas, "PrePlay", {0, 0}, false).AddComponent<AnimationManager>();
+    // The target preview: the level's goal over the empty board until the board comes in.
+    GameObject& preview = CanvasObject(scene, canvas, "PrePlay", {0, 0}, false);
+    preview.AddComponent<AnimationManager>();
+    AddText(CanvasObject(scene, preview, "Caption", {0, 60}), texts::kGoal, 56, hud::kCaption,
+            kBannerOrder);
+    GameObject& goal = CanvasObject(scene, preview, "TargetDescription1", {0, -20});
+    AddText(goal, "", 64, hud::kGold, kBannerOrder);
+    goal.AddComponent<Counter_>();
     GameObject& noMatches = CanvasObject(scene, canvas, "NoMoreMatches", {0, 0}, false);
     noMatches.AddComponent<AnimationManager>();
     Words(noMatches, texts::kNoMoreMatches, Color::White());

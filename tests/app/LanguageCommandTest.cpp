@@ -48,7 +48,7 @@ TEST(PlayLanguage, TheGameStartsInTheAskedLanguageAndKeepsItAsTheChoice) {
         std::filesystem::temp_directory_path() / ("lantaro_lang_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::filesystem::path script = dir.string() + ".txt";
-    std::ofstream(script) << "until Playing\ndump\nquit\n";
+    std::ofstream(script) << "tap Play\nuntil Playing\ndump\nquit\n";
     const auto play = [&](std::vector<std::string> more) {
         std::vector<std::string> args{
             "play",          "--headless", "--data",     LANTARO_DATA, "--script",

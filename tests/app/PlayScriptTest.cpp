@@ -14,6 +14,8 @@ namespace lantaro::test {
 namespace {
 
 const std::string kScripts = std::string(LANTARO_FIXTURES) + "/scripts/";
+// The device clock fixed, so the life timer a spent life starts reads the same in every run.
+constexpr const char* kClock = "2026-12-24T09:00:00";
 
 CommandRun Play(std::vector<std::string> args) {
     args.insert(args.begin(), {"play", "--headless", "--data", LANTARO_DATA});
@@ -35,7 +37,8 @@ std::vector<nlohmann::json> Dumps(const std::string& out) {
 }
 
 TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
-    const CommandRun run = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
+    const CommandRun run =
+        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--clock", kClock});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 4u);
@@ -53,19 +56,22 @@ TEST(PlayScriptTest, PlaysTheGameFromStartUpAndAgainAfterARestart) {
     EXPECT_EQ(dumps[3]["state"], "Playing");
     EXPECT_EQ(dumps[3]["labels"]["Value"][0], "25");
     EXPECT_EQ(dumps[3]["popups"], nlohmann::json::array());
-    // The economy reports itself; the new game has what the first one saved.
+    // The economy reports itself; the new game has what the first one saved, less the life
+    // each Play spent.
     ASSERT_TRUE(dumps[0].contains("lives"));
-    EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"]);
+    EXPECT_EQ(dumps[1]["lives"], dumps[0]["lives"].get<int>() - 1);
+    EXPECT_EQ(dumps[3]["lives"], dumps[0]["lives"].get<int>() - 2);
     EXPECT_EQ(dumps[3]["gems"], dumps[0]["gems"]);
 
-    const CommandRun again = Play({"--script", kScripts + "level_round.txt", "--seed", "0"});
+    const CommandRun again =
+        Play({"--script", kScripts + "level_round.txt", "--seed", "0", "--clock", kClock});
     EXPECT_EQ(again.out, run.out);
 }
 
 // --level opens that level over the one the save holds; --json ends with the end state.
 TEST(PlayScriptTest, OpensTheGivenLevelAndEndsWithTheEndState) {
     const std::filesystem::path script = TempScript("play_json");
-    std::ofstream(script) << "until Playing\n";
+    std::ofstream(script) << "tap Play\nuntil Playing\n";
     const CommandRun run = Play({"--script", script.string(), "--json", "--level", "2"});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
@@ -123,6 +129,11 @@ TEST(PlayScriptTest, EachInLevelBoostIsUsedFromTheBoostBar) {
     EXPECT_EQ(dumps[6]["labels"].count("Description"), 0u);
     EXPECT_EQ(dumps[7]["labels"]["Description"], "Smash any one piece");
     EXPECT_EQ(dumps[7]["boost"]["selected"], "None");
+    // The shop is a popup over the bar: none of the bar's buttons can be pressed under it.
+    EXPECT_EQ(dumps[7]["popups"], nlohmann::json::array({"BoostShop"}));
+    for (const nlohmann::json& button : dumps[7]["buttons"]) {
+        EXPECT_EQ(button.get<std::string>().rfind("Boost", 0), std::string::npos) << button;
+    }
 }
 
 // Each bad script fails at its line with one line on stderr, before or while it runs.
@@ -157,19 +168,20 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"show Nowhere\n", 1, "show Nowhere: no popup named \"Nowhere\""},
         {"tap node:x\n", 1, "tap: node: needs a level number"},
         {"tap node:0\n", 1, "tap: node: needs a level number"},
-        {"tap node:2\n", 1, "tap node:2: no map node 2 that can be tapped"},  // in a level
-        {"dump\ntap Play\n", 2, "tap Play: no pressable button named \"Play\""},
-        {"until Playing\nuntil Win 2\n", 2,
+        {"tap node:2\n", 1, "tap node:2: no map node 2 that can be tapped"},  // under a popup
+        {"dump\ntap Continue\n", 2, "tap Continue: no pressable button named \"Continue\""},
+        {"tap Play\nuntil Playing\nuntil Win 2\n", 3,
          "until Win 2: not reached within 2 s (the state is "
          "Playing)"},
-        {"swap 40,40,R\n", 1, "swap 40,40,R: there is no square at 40,40"},
+        {"tap Play\nswap 40,40,R\n", 2, "swap 40,40,R: there is no square at 40,40"},
         {"touch 3\n", 1, "touch: needs COL,ROW"},
         {"touch 3,-1\n", 1, "touch: needs COL,ROW"},
         {"touch 3,4,D\n", 1, "touch: needs COL,ROW"},
-        {"touch 40,40\n", 1, "touch 40,40: there is no square at 40,40"},
+        {"tap Play\ntouch 40,40\n", 2, "touch 40,40: there is no square at 40,40"},
         {"kill\ndump\n", 2, "dump: the game has ended; only restart can follow"},
-        // The back key off the board quits the game, as it does in the window.
-        {"back\nuntil Playing\n", 2, "until Playing: the game has ended"},
+        // The back key closes the start popup, and off the board it quits the game, as it
+        // does in the window.
+        {"back\nback\nuntil Playing\n", 3, "until Playing: the game has ended"},
     };
     const std::filesystem::path script = TempScript("bad_script");
     for (const Case& c : cases) {
@@ -197,8 +209,8 @@ TEST(PlayScriptTest, TheGameOpensOnTheMapWhereATapOnANodeWalksThereAndOpensTheLe
               0);
     const std::filesystem::path script = TempScript("map_tap");
     std::ofstream(script) << "wait 0.5\ntap-if AcceptTerms\nwait 1\ntap Play\nwait 1\ndump\n"
-                             "tap node:42\nwait 3\ndump\nuntil Playing\nback\nwait 1\n"
-                             "tap BackToMap\nwait 3\n"
+                             "tap node:42\nwait 3\ndump\ntap Play\nuntil Playing\nback\n"
+                             "wait 1\ntap BackToMap\nwait 1\ntap Close\nwait 2\n"
                              "tap node:61\n";
     const CommandRun run = Play({"--script", script.string(), "--save", save.path().string()});
     std::filesystem::remove(script);
@@ -216,7 +228,7 @@ TEST(PlayScriptTest, TheGameOpensOnTheMapWhereATapOnANodeWalksThereAndOpensTheLe
     EXPECT_EQ(dumps[0]["map"]["status"][45], "locked");
     EXPECT_EQ(dumps[1]["map"]["avatar"], 42);
     EXPECT_EQ(dumps[1]["level"], 42);
-    EXPECT_NE(dumps[1]["state"], "Map");  // the level opened
+    EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array({"MenuPlay"}));  // the level's start
 }
 
 TEST(PlayScriptTest, BadOptionsAreUsageErrors) {

@@ -15,10 +15,9 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "progress/GamePlayerPrefsData.h"
-#include "scenes/GameScene.h"
-#include "scenes/LevelRoundTrip.h"
+#include "scenes/GameStart.h"
 #include "sim/ScriptedPlayer.h"
+#include "sim/ScriptedTaps.h"
 #include "sim/SimMove.h"
 #include "support/TempFolder.h"
 
@@ -45,14 +44,15 @@ struct BoardView {
 BoardView PlayHeadless(int level, const std::string& moves, int frames) {
     World world(WorldOptions{.seed = 0, .dataRoot = LANTARO_DATA});
     world.screen() = {.width = 540, .height = 960};
-    world.scene().CreateObject("LevelRoundTrip").AddComponent<LevelRoundTrip>();
     std::string error;
-    world.scene()
-        .CreateObject("ScriptedPlayer")
-        .AddComponent<ScriptedPlayer>(ParseMoves(moves, error).value());
-    LevelManager& lm = BuildGameScene(world);
-    GamePlayerPrefsData::Instance().SetOpenLevel(level);
-    lm.SetGameStatus(GameState::PrepareGame);
+    // As the window does: the player and its tap on the start popup's Play made first.
+    GameObject& player = world.scene().CreateObject("ScriptedPlayer");
+    player.DontDestroyOnLoad();
+    player.AddComponent<ScriptedPlayer>(ParseMoves(moves, error).value());
+    GameObject& taps = world.scene().CreateObject("ScriptedTaps");
+    taps.DontDestroyOnLoad();
+    taps.AddComponent<ScriptedTaps>(std::vector<std::string>{"Play"});
+    LevelManager& lm = *StartGame(world, level);
     HeadlessRunner(world).RunFrames(frames);
     BoardView view;
     auto centre = [&](const Square& s) {
@@ -119,7 +119,8 @@ class ScreenshotTest : public ::testing::Test {
             "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" LANTARO_BINARY "' --level " +
             std::to_string(level) + " --mute --window 540x960 --data '" LANTARO_DATA "' --save '" +
             save.path().string() + "' --screenshot '" + png.string() + "' --frames " +
-            std::to_string(frames) + (moves.empty() ? std::string() : " --moves '" + moves + "'");
+            std::to_string(frames) + " --taps Play" +
+            (moves.empty() ? std::string() : " --moves '" + moves + "'");
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         image = cairo_image_surface_create_from_png(png.c_str());

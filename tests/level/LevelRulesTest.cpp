@@ -122,6 +122,7 @@ TEST_F(LevelRulesTest, AcceptedOfferAddsMovesOrSecondsAndPlayResumes) {
         EXPECT_EQ(lm.gameStatus(), GameState::Playing);
         // A time level's new counter counts its first second at once.
         EXPECT_EQ(lm.Limit(), limitKind == 0 ? 5 : 29);
+        run.RunSeconds(0.5);  // its closing
         EXPECT_FALSE(CanvasGlobal::Instance().UIPreFailed->activeSelf());
         lm.SetGameStatus(GameState::Map);
     }

@@ -4,6 +4,7 @@
 #include "map/LevelsMap.h"
 #include "map/Map.h"
 #include "map/MapCamera.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -32,11 +33,6 @@ class LevelsMapTest : public ::testing::Test {
         saved.SetHighestMapRevealed(revealed);
         saved.Save();
         ASSERT_NE(StartGame(world, 0), nullptr);
-        // The level-start popup the map opens is what these tests look for: without the stand-in
-        // that starts the level at once it stays open.
-        if (GameObject* startAtOnce = world.scene().Find("LevelStartAtOnce")) {
-            world.scene().DestroyImmediate(*startAtOnce);
-        }
         run.RunFrames(2);  // the full load runs once the map has started
         map = LevelsMap::_instance();
         ASSERT_NE(map, nullptr);
@@ -159,6 +155,11 @@ TEST_F(LevelsMapTest, AWinReturnsToTheMapWhichOpensTheNextLevelAndWalksThere) {
     ASSERT_TRUE(run.RunUntil([&] { return controller.gameStatus() == GameState::Playing; }, 10));
     controller.stars = 2;
     controller.SetGameStatus(GameState::Win);
+    run.RunSeconds(1);  // the level-complete popup opens; its Next goes back to the map
+    ASSERT_TRUE(world.scene()
+                    .Find("CanvasGlobal/MenuComplete/Image/Close")
+                    ->GetComponent<Button>()
+                    ->Press());
     ASSERT_TRUE(run.RunUntil([&] { return controller.gameStatus() == GameState::Map; }, 10));
     ASSERT_TRUE(run.RunUntil([&] { return AvatarNode() == 3; }, 10));
     EXPECT_EQ(map->GetLevel(2)->StarsCount, 2);

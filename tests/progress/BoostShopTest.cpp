@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "progress/AnimationManager.h"
 #include "progress/BoostIconInfo.h"
 #include "progress/BoostShop.h"
 #include "progress/CanvasGlobal.h"
@@ -26,6 +27,7 @@ class BoostShopTest : public SavedGameFixture {
             scene.CreateObject("ShopCount", &buy).AddComponent<TextLabel>();
             scene.CreateObject("Price", &buy).AddComponent<TextLabel>();
         }
+        popup.AddComponent<AnimationManager>();
         shop = &popup.AddComponent<BoostShop>();
         shop->icon.push_back(picture->HandleOf(picture));
         for (int type = 0; type < kBoostTypeCount; ++type) {
@@ -70,39 +72,43 @@ TEST_F(BoostShopTest, BuyingAPackAddsItAndTakesItsPrice) {
     saved().Gems = 30;
     saved().BoostHand = 2;
     shop->SetBoost(BoostType::Hand);
-    shop->BuyBoost(*buttons[1]);
+    shop->BuyBoost(1);
     EXPECT_EQ(economy().GetBoostCount(BoostType::Hand), 5);
     EXPECT_EQ(economy().Gems(), 18);
     EXPECT_FALSE(shop->gameObject().activeSelf());
 }
 
-TEST_F(BoostShopTest, TooFewGemsOrAnUnreadablePackSellNothing) {
+// The price and count come from the configuration, whatever the labels say; a pack that
+// costs nothing or holds nothing is a configuration fault, not a gift.
+TEST_F(BoostShopTest, TooFewGemsOrABadPackSellNothing) {
     struct Case {
         const char* name;
         int gems;
-        const char* count;
-        const char* price;
+        int pack;
+        int count;
+        int price;
         bool gemShopOpens;
     };
     const Case cases[] = {
-        {"TooFewGems", 4, "x1", "5", true},
-        {"CountNotANumber", 50, "xmany", "5", false},
-        {"PriceNotANumber", 50, "x1", "5 gems", false},
-        {"NegativePrice", 50, "x1", "-5", false},
-        {"EmptyCount", 50, "x", "5", false},
+        {"TooFewGems", 4, 0, 1, 5, true},           {"FreePack", 50, 0, 1, 0, false},
+        {"NegativePrice", 50, 0, 1, -5, false},     {"EmptyPack", 50, 0, 0, 5, false},
+        {"NegativeCount", 50, 0, -3, 5, false},     {"NoSuchPack", 50, 3, 1, 5, false},
+        {"NegativePackIndex", 50, -1, 1, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         saved().Gems = c.gems;
         saved().BoostBomb = 0;
         gemShop->SetActive(false);
+        shop->boostProducts[4].count[0] = c.count;
+        shop->boostProducts[4].GemPrices[0] = c.price;
         shop->SetBoost(BoostType::Bomb);
-        PackText(1, "ShopCount").text = c.count;
-        PackText(1, "Price").text = c.price;
-        shop->BuyBoost(*buttons[0]);
+        PackText(1, "Price").text = "1";  // a label that lies is never read
+        shop->BuyBoost(c.pack);
         EXPECT_EQ(economy().Gems(), c.gems);
         EXPECT_EQ(economy().GetBoostCount(BoostType::Bomb), 0);
         EXPECT_EQ(gemShop->activeSelf(), c.gemShopOpens);
+        EXPECT_TRUE(shop->gameObject().activeSelf());
     }
 }
 

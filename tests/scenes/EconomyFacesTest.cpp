@@ -63,6 +63,7 @@ TEST_F(EconomyFaces, TheMapBarFollowsLivesAndGemsAndOpensTheShops) {
     EXPECT_TRUE(lifeShop.activeSelf());
     EXPECT_EQ(Label("CanvasGlobal/LiveShop/Image/Buttons/BuyLife/Price").text, "12");
     EXPECT_TRUE(Press("CanvasGlobal/LiveShop/Close"));
+    run.RunSeconds(0.5);  // its closing
     EXPECT_FALSE(lifeShop.activeSelf());
 
     EXPECT_TRUE(Press("LevelsMap/EconomyBar/GemShopButton"));
@@ -78,6 +79,7 @@ TEST_F(EconomyFacesInEnglish, BoostShopSellsAPackFromItsButtons) {
     EXPECT_TRUE(Press("CanvasGlobal/BoostShop/Image/BuyBoost2"));
     EXPECT_EQ(InitScript::Instance().GetBoostCount(BoostType::Hand), 3);
     EXPECT_EQ(InitScript::Instance().Gems(), 5);
+    run.RunSeconds(0.5);  // its closing
     EXPECT_FALSE(CanvasGlobal::Instance().UIBoostShop->activeSelf());
 }
 
