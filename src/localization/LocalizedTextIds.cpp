@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 116> kIds{
+constexpr std::array<std::string_view, 118> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -128,6 +128,8 @@ constexpr std::array<std::string_view, 116> kIds{
     // The popups around a level.
     "ID_FAILED_MAP",
     "ID_PREFAIL_FREE",
+    "ID_PREFAIL_EXTRAMOVES",
+    "ID_PREFAIL_EXTRATIME",
 };
 
 }  // namespace

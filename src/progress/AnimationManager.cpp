@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
 #include "platform/World.h"
+#include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "progress/InitScript.h"
 #include "progress/TargetsMet.h"
@@ -194,6 +195,12 @@ void AnimationManager::CloseMenu() {
         shown->Close();
     } else {
         gameObject().SetActive(false);
+    }
+}
+
+void AnimationManager::ShowInfo() {
+    if (Answering()) {
+        CanvasGlobal::Show(CanvasGlobal::Instance().UIBoostInfo);
     }
 }
 

@@ -24,6 +24,8 @@ class AnimationManager : public Component {
     void CloseMenu();
     // The pause menu's exit: the level is lost, and the menu closes.
     void BackToMap();
+    // The boost info popup, over this one.
+    void ShowInfo();
     void BuyGems();
     // Opens the life shop, only while lives are below the cap.
     void BuyLifeShop();

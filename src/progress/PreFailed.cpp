@@ -2,6 +2,7 @@
 
 #include "audio/MusicBase.h"
 #include "level/LevelManager.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -35,10 +36,16 @@ void PreFailed::OnEnable() {
     if (TextLabel* price = Price.get()) {
         price->text = std::to_string(level->FailedCost);
     }
-    if (TextLabel* more = offer.get()) {
-        more->text = level->limitType == LIMIT::MOVES
-                         ? "+" + std::to_string(level->ExtraFailedMoves) + " moves"
-                         : "+" + std::to_string(level->ExtraFailedSecs) + " seconds";
+    const LocalizationManager* texts = LocalizationManager::instance();
+    if (TextLabel* more = offer.get(); more && texts && texts->isLocalizationLoaded) {
+        const bool moves = level->limitType == LIMIT::MOVES;
+        more->text =
+            texts->GetLocalizedText(moves ? "ID_PREFAIL_EXTRAMOVES" : "ID_PREFAIL_EXTRATIME");
+        const std::string amount =
+            std::to_string(moves ? level->ExtraFailedMoves : level->ExtraFailedSecs);
+        if (const auto at = more->text.find("%n"); at != std::string::npos) {
+            more->text.replace(at, 2, amount);
+        }
     }
     ShowTargets();
     ShowAdverts();

@@ -47,7 +47,7 @@ GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry) {
     frame.popup.GetComponent<Popup>()->closableByBack = false;
     auto& offer = frame.popup.AddComponent<PreFailed>();
 
-    GameObject& more = CanvasObject(scene, frame.panel, "Offer", {0, 200});
+    GameObject& more = CanvasObject(scene, frame.panel, "Offer", {0, 180});
     TextLabel& moreText = AddText(more, "", 60, hud::kGold, frame.order + 2);
     offer.offer = moreText.HandleOf(&moreText);
     Marks(scene, frame, offer, 100);

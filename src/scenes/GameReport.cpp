@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "level/LevelManager.h"
+#include "level/Square.h"
+#include "match/Item.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/StateReport.h"
@@ -86,6 +88,39 @@ nlohmann::json OpenPopupButtons() {
     return popups;
 }
 
+// The special pieces on the board by kind: where the pre-level boosts and the moves put them.
+nlohmann::json BoardSpecials() {
+    nlohmann::json specials = {{"striped", 0}, {"package", 0}, {"bomb", 0}};
+    const LevelManager* manager = LevelManager::THIS();
+    if (!manager || !manager->levelLoaded) {
+        return specials;
+    }
+    for (int row = 0; row < manager->maxRows; ++row) {
+        for (int col = 0; col < manager->maxCols; ++col) {
+            const Square* square = manager->GetSquare(col, row, true);
+            const Item* piece = square ? square->item.get() : nullptr;
+            if (!piece) {
+                continue;
+            }
+            switch (piece->currentType) {
+                case ItemsTypes::VERTICAL_STRIPPED:
+                case ItemsTypes::HORIZONTAL_STRIPPED:
+                    specials["striped"] = specials["striped"].get<int>() + 1;
+                    break;
+                case ItemsTypes::PACKAGE:
+                    specials["package"] = specials["package"].get<int>() + 1;
+                    break;
+                case ItemsTypes::BOMB:
+                    specials["bomb"] = specials["bomb"].get<int>() + 1;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return specials;
+}
+
 }  // namespace
 
 void ReportGame(World& world) {
@@ -97,6 +132,7 @@ void ReportGame(World& world) {
     report.Set("level", [] { return GamePlayerPrefsData::Instance().OpenLevel(); });
     report.Set("popups", [] { return OpenPopups(); });
     report.Set("popupButtons", [] { return OpenPopupButtons(); });
+    report.Set("specials", [] { return BoardSpecials(); });
 }
 
 }  // namespace lantaro

@@ -110,13 +110,13 @@ inline constexpr const char* kCreditsLines[] = {"Lantaro",
 
 // The popups around a level.
 inline constexpr TextId kPlayLevel{"ID_PLAY_PLAY"};
-inline constexpr TextId kChooseBoosts{"ID_PLAY_SELECTBOOSTER"};
 inline constexpr TextId kRetry{"ID_FAILED_TRYAGAIN"};
 inline constexpr TextId kMap{"ID_FAILED_MAP"};
 inline constexpr TextId kLevelFailed{"ID_GAME_LEVELFAILED"};
 inline constexpr TextId kKeepPlaying{"ID_PREFAIL_CONTINUE"};
 inline constexpr TextId kGiveUp{"ID_PREFAIL_GIVEUP"};
 inline constexpr TextId kFreeContinue{"ID_PREFAIL_FREE"};
+inline constexpr TextId kYou{"ID_GLOBAL_YOU"};
 
 }  // namespace texts
 }  // namespace lantaro

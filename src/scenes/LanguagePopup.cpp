@@ -7,16 +7,15 @@
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
 #include "scenes/CanvasParts.h"
+#include "scenes/PopupFrame.h"
 
 namespace lantaro {
 
 namespace {
 
 // With the pause menu, above the level's own interface.
-constexpr int kDimOrder = 10;
-constexpr int kPanelOrder = 11;
-constexpr int kButtonOrder = 12;
-constexpr int kSignOrder = 13;
+constexpr int kButtonOrder = kLevelPopupOrder + 1;
+constexpr int kSignOrder = kLevelPopupOrder + 2;
 constexpr Vec2 kPanelSize{560, 820};
 constexpr Vec2 kPillSize{380, 110};
 constexpr float kFirstButtonY = 190;
@@ -40,13 +39,11 @@ void LanguageButton(Scene& scene, GameObject& parent, LanguageKeys language, flo
 }  // namespace
 
 GameObject& BuildLanguagePopup(Scene& scene, GameObject& registry) {
-    GameObject& popup = CanvasObject(scene, registry, "Language", {0, 0}, false);
-    AddPicture(popup, "dimmer", {720, 1280}, kDimOrder);
-    GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
-    AddPicture(panel, "popup_panel", kPanelSize, kPanelOrder);
-    AddText(CanvasObject(scene, panel, "Title", {0, 335}), texts::kLanguage, 56, hud::kGold,
-            kSignOrder);
-    Popup& shown = popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
+    const PopupPanel frame = BuildPopupPanel(scene, registry, "Language", texts::kLanguage,
+                                             kPanelSize, kLevelPopupOrder);
+    GameObject& popup = frame.popup;
+    GameObject& panel = frame.panel;
+    Popup& shown = *popup.GetComponent<Popup>();
 
     GameObject& buttons = CanvasObject(scene, panel, "Buttons", {0, 0});
     float y = kFirstButtonY;

@@ -7,24 +7,34 @@
 #include "scenes/InterfaceTexts.h"
 #include "scenes/LevelPopups.h"
 #include "scenes/PopupFrame.h"
+#include "scores/BestScore.h"
+#include "scores/Offlineleadboard.h"
 #include "scores/ScoreResultDisplay.h"
 
 namespace lantaro {
 
-GameObject& BuildLevelCompletePopup(Scene& scene, GameObject& registry) {
-    PopupFrame frame = BuildPopupFrame(scene, registry, "MenuComplete", texts::kLevelComplete,
-                                       {560, 700}, kLevelPopupOrder);
-    StarRow(scene, frame, 150);
-    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kScore, {0, 20}, 34);
-    GameObject& score = CanvasObject(scene, frame.panel, "Score", {0, -40});
-    AddText(score, "0", 64, hud::kGold, frame.order + 2);
-    score.AddComponent<ScoreResultDisplay>();
-    PopupButton(scene, frame, frame.panel, "Close", "button_green", texts::kNext, {0, -220},
-                &AnimationManager::CloseMenu);
-    return frame.popup;
-}
-
 namespace {
+
+// The best score of the level, and under it the score board: the player's own best while no
+// account is signed in; the online board's place stays empty until the online layer fills it.
+void ScoreBoard(Scene& scene, PopupFrame& frame, float y) {
+    GameObject& best = CanvasObject(scene, frame.panel, "BestScore", {0, y});
+    AddText(best, "", 34, hud::kCaption, frame.order + 2);
+    best.AddComponent<BestScore>();
+
+    GameObject& board = CanvasObject(scene, frame.panel, "ScoreBoard", {0, y - 75});
+    AddPicture(board, "bar_track", {420, 80}, frame.order + 1);
+    GameObject& offline = CanvasObject(scene, board, "Offline", {0, 0});
+    PanelLine(scene, frame, offline, "You", texts::kYou, {-110, 0}, 34);
+    GameObject& own = CanvasObject(scene, offline, "PlayerScore", {90, 0});
+    TextLabel& ownScore = AddText(own, "", 38, hud::kGold, frame.order + 2);
+    GameObject& online = CanvasObject(scene, board, "Leadboard", {0, 0}, false);
+    board.AddComponentWith<Offlineleadboard>([&](Offlineleadboard& leadboard) {
+        leadboard.playerScore = ownScore.HandleOf(&ownScore);
+        leadboard.group = offline.handle();
+        leadboard.LeadboardManager = online.handle();
+    });
+}
 
 // A goal's line with its two marks, "TargetCheck<n>" shown when met and "TargetUnCheck<n>"
 // when not.
@@ -37,6 +47,20 @@ void GoalMarks(Scene& scene, PopupFrame& frame, int n, float y) {
 }
 
 }  // namespace
+
+GameObject& BuildLevelCompletePopup(Scene& scene, GameObject& registry) {
+    PopupFrame frame = BuildPopupFrame(scene, registry, "MenuComplete", texts::kLevelComplete,
+                                       {560, 820}, kLevelPopupOrder);
+    StarRow(scene, frame, 160);
+    PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kScore, {0, 60}, 34);
+    GameObject& score = CanvasObject(scene, frame.panel, "Score", {0, 0});
+    AddText(score, "0", 64, hud::kGold, frame.order + 2);
+    score.AddComponent<ScoreResultDisplay>();
+    ScoreBoard(scene, frame, -65);
+    PopupButton(scene, frame, frame.panel, "Close", "button_green", texts::kNext, {0, -285},
+                &AnimationManager::CloseMenu);
+    return frame.popup;
+}
 
 GameObject& BuildLevelFailedPopup(Scene& scene, GameObject& registry) {
     PopupFrame frame = BuildPopupFrame(scene, registry, "MenuFailed", texts::kLevelFailed,

@@ -13,6 +13,7 @@ void BuildLevelPopups(World& world, GameObject& registry) {
     popups.UIMenuComplete = BuildLevelCompletePopup(scene, registry).handle();
     popups.UIMenuFailed = BuildLevelFailedPopup(scene, registry).handle();
     popups.UIPreFailed = BuildContinueOfferPopup(scene, registry).handle();
+    popups.UIBoostInfo = BuildBoostInfoPopup(scene, registry).handle();
 }
 
 }  // namespace lantaro

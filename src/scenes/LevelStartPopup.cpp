@@ -1,3 +1,4 @@
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
@@ -37,6 +38,10 @@ GameObject& BuildLevelStartPopup(World& world, GameObject& registry) {
     // it is filled.
     GameObject& boosts = CanvasObject(scene, frame.panel, "Boosts", {0, -125});
     BuildPreLevelBoostButtons(world, boosts, frame.order + 1);
+    Button& info = PopupButton(scene, frame, frame.panel, "ShowInfo", "button_round", std::nullopt,
+                               {232, -205}, &AnimationManager::ShowInfo, {56, 56});
+    AddText(CanvasObject(scene, info.gameObject(), "Sign", {0, 2}), "?", 36, Color::White(),
+            frame.order + 2);
 
     PopupButton(scene, frame, frame.panel, "Play", "button_green", texts::kPlayLevel, {0, -285},
                 &AnimationManager::Play);

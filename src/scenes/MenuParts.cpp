@@ -2,27 +2,18 @@
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "platform/Popup.h"
 #include "platform/TextLabel.h"
 #include "progress/ClosePopup.h"
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
+#include "scenes/PopupFrame.h"
 #include "scenes/PressAction.h"
 
 namespace lantaro {
 
 GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, TextId title,
                       Vec2 size) {
-    GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
-    AddPicture(popup, "dimmer", {720, 1280}, menu::kDimOrder);
-    GameObject& panel = CanvasObject(scene, popup, "Image", {0, 0});
-    AddPicture(panel, "popup_panel", size, menu::kPanelOrder);
-    // Every text of the menus has a box: a word too long for it (in any language) shrinks.
-    AddText(CanvasObject(scene, panel, "Title", {0, size.y / 2 - 64}), title, 52, hud::kGold,
-            menu::kSignOrder)
-        .wrapWidth = size.x - 60;
-    popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
-    return panel;
+    return BuildPopupPanel(scene, registry, std::move(name), title, size, menu::kPanelOrder).panel;
 }
 
 Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const char* picture,

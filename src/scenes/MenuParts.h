@@ -15,7 +15,6 @@ class Scene;
 
 // The look of the menus' popups: above the level's interface and its shops.
 namespace menu {
-inline constexpr int kDimOrder = 40;
 inline constexpr int kPanelOrder = 41;
 inline constexpr int kButtonOrder = 42;
 inline constexpr int kSignOrder = 43;

@@ -10,7 +10,7 @@
 
 namespace lantaro {
 
-PopupFrame BuildPopupFrame(Scene& scene, GameObject& registry, std::string name,
+PopupPanel BuildPopupPanel(Scene& scene, GameObject& registry, std::string name,
                            std::optional<TextId> title, Vec2 panelSize, int order,
                            const char* panelPicture) {
     GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
@@ -19,11 +19,20 @@ PopupFrame BuildPopupFrame(Scene& scene, GameObject& registry, std::string name,
     AddPicture(panel, panelPicture, panelSize, order);
     if (title) {
         AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}), *title, 52,
-                hud::kGold, order + 2);
+                hud::kGold, order + 2)
+            .wrapWidth = panelSize.x - 60;
     }
     popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
-    auto& controller = popup.AddComponent<AnimationManager>();
-    return PopupFrame{popup, panel, controller, order};
+    return PopupPanel{popup, panel, order};
+}
+
+PopupFrame BuildPopupFrame(Scene& scene, GameObject& registry, std::string name,
+                           std::optional<TextId> title, Vec2 panelSize, int order,
+                           const char* panelPicture) {
+    const PopupPanel shown =
+        BuildPopupPanel(scene, registry, std::move(name), title, panelSize, order, panelPicture);
+    auto& controller = shown.popup.AddComponent<AnimationManager>();
+    return PopupFrame{shown.popup, shown.panel, controller, order};
 }
 
 std::array<GameObject*, 3> StarRow(Scene& scene, PopupFrame& frame, float y) {

@@ -14,8 +14,15 @@ class Button;
 class GameObject;
 class Scene;
 
-// The popups' shared look: a dimmed screen, a panel "Image" with its title, the Popup that
-// grows it open and shrinks it closed, and the popup controller. Built hidden.
+// The popups' shared look: a dimmed screen, a panel "Image" with its title, and the Popup that
+// grows it open and shrinks it closed. Built hidden.
+struct PopupPanel {
+    GameObject& popup;
+    GameObject& panel;
+    int order;  // the panel's drawing order; what lies on it draws above
+};
+
+// The same with the popup controller, for the popups the controller knows by name.
 struct PopupFrame {
     GameObject& popup;
     GameObject& panel;
@@ -29,7 +36,11 @@ inline constexpr int kShopPopupOrder = 31;
 inline constexpr int kRewardPopupOrder = 41;
 inline constexpr Vec2 kPillSize{380, 127};
 
-// Without a title, the panel's top is left to the popup's own lines.
+// Without a title, the panel's top is left to the popup's own lines. The title shrinks to fit
+// the panel in every language.
+PopupPanel BuildPopupPanel(Scene& scene, GameObject& registry, std::string name,
+                           std::optional<TextId> title, Vec2 panelSize, int order,
+                           const char* panelPicture = "popup_panel");
 PopupFrame BuildPopupFrame(Scene& scene, GameObject& registry, std::string name,
                            std::optional<TextId> title, Vec2 panelSize, int order,
                            const char* panelPicture = "popup_panel");

@@ -136,6 +136,51 @@ TEST(PlayScriptTest, EachInLevelBoostIsUsedFromTheBoostBar) {
     }
 }
 
+// The level-start popup's boosts (pre_level_boosts.txt): the owned ones chosen, a missing one
+// bought in the shop over the popup, each found on the board once the level starts; the info
+// button tells what they do.
+TEST(PlayScriptTest, PreLevelBoostsChosenOnTheStartPopupAreOnTheBoard) {
+    const TempFolder save;
+    const CommandRun imported = RunLantaro(
+        {"save", "import", std::string(LANTARO_FIXTURES) + "/saves/pre-level-boosts.json", "--save",
+         save.path().string(), "--data", LANTARO_DATA});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    const CommandRun run = Play({"--script", kScripts + "pre_level_boosts.txt", "--level", "1",
+                                 "--seed", "0", "--save", save.path().string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 6u);
+    const auto chosen = [&](std::size_t dump, const char* boost) {
+        return dumps[dump]["boost"]["preLevel"][boost].get<int>();
+    };
+    EXPECT_EQ(chosen(0, "Packages"), 5);
+    EXPECT_EQ(chosen(0, "Stripes"), 5);
+    EXPECT_EQ(chosen(0, "Colorful_bomb"), 0);
+    // The info popup over the start popup, which cannot be pressed under it.
+    EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array({"BoostInfo", "MenuPlay"}));
+    EXPECT_EQ(dumps[1]["labels"]["AboutPackages"], "A package on the board");
+    for (const nlohmann::json& button : dumps[1]["popupButtons"]["MenuPlay"]) {
+        EXPECT_FALSE(button["pressable"]) << button;
+    }
+    // None owned: the shop opens over the popup, whose Play it covers.
+    EXPECT_EQ(dumps[2]["popups"], nlohmann::json::array({"BoostShop", "MenuPlay"}));
+    EXPECT_EQ(dumps[2]["labels"]["Description"], "A colour bomb on the board");
+    // Six for 27 gems is too dear with 20: the gem shop, nothing spent.
+    EXPECT_EQ(dumps[3]["popups"], nlohmann::json::array({"BoostShop", "GemsShop", "MenuPlay"}));
+    EXPECT_EQ(dumps[3]["gems"], 20);
+    EXPECT_EQ(dumps[3]["boosts"]["Colorful_bomb"], 0);
+    // One for 6: bought and chosen at once.
+    EXPECT_EQ(dumps[4]["popups"], nlohmann::json::array({"MenuPlay"}));
+    EXPECT_EQ(dumps[4]["gems"], 14);
+    EXPECT_EQ(chosen(4, "Colorful_bomb"), 1);
+    // On the board, and spent.
+    EXPECT_EQ(dumps[5]["state"], "Playing");
+    EXPECT_EQ(dumps[5]["specials"], nlohmann::json({{"bomb", 1}, {"package", 5}, {"striped", 5}}));
+    for (const char* boost : {"Packages", "Stripes", "Colorful_bomb"}) {
+        EXPECT_EQ(dumps[5]["boosts"][boost], 0) << boost;
+    }
+}
+
 // Each bad script fails at its line with one line on stderr, before or while it runs.
 TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
     struct Case {

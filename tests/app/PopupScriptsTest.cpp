@@ -59,6 +59,9 @@ TEST_F(PopupScriptsTest, AWonLevelShowsItsCompletePopupAndNextOpensTheNextLevel)
     EXPECT_EQ(Button(dumps[1], "MenuComplete", "Close")["text"], "Next");
     EXPECT_EQ(dumps[1]["labels"]["Score"], "30");  // the score has rolled up to the level's
     EXPECT_EQ(dumps[1]["lives"], 4);               // the one Play spent
+    // The level's best, stored by the win, and the offline board with the player's own.
+    EXPECT_EQ(dumps[1]["labels"]["BestScore"], "Best score 30");
+    EXPECT_EQ(dumps[1]["labels"]["PlayerScore"], "30");
     EXPECT_EQ(dumps[2]["state"], "Map");
     EXPECT_EQ(dumps[2]["level"], 2);
     EXPECT_EQ(dumps[2]["popups"], nlohmann::json::array({"MenuPlay"}));
@@ -124,13 +127,19 @@ TEST_F(PopupScriptsTest, ABoughtContinueGivesMovesAndIsPaidOnce) {
     EXPECT_EQ(dumps[0]["gems"], 20 - 12);
 }
 
-TEST_F(PopupScriptsTest, ThePauseMenuLeavesTheLevelLost) {
+TEST_F(PopupScriptsTest, ThePauseMenuLeavesTheLevelLostAndTheFailedPopupReturnsToTheMap) {
     const std::vector<nlohmann::json> dumps = Play("popups_pause_leave.txt", 2);
-    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0]["state"], "Pause");
     EXPECT_EQ(Button(dumps[0], "MenuPause", "BackToMap")["pressable"], true);
     EXPECT_EQ(dumps[1]["state"], "GameOver");
     EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array({"MenuFailed"}));
+    EXPECT_EQ(Button(dumps[1], "MenuFailed", "Close")["text"], "Map");
+    // On the map, nothing over it and nothing earned.
+    EXPECT_EQ(dumps[2]["state"], "Map");
+    EXPECT_EQ(dumps[2]["popups"], nlohmann::json::array());
+    EXPECT_EQ(dumps[2]["map"]["stars"][1], 0);
+    EXPECT_EQ(dumps[2]["lives"], 4);
 }
 
 TEST_F(PopupScriptsTest, WithNoLifePlayOpensTheLifeShopAndARefillBringsThemBack) {
