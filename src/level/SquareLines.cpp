@@ -40,20 +40,20 @@ std::vector<Handle<Item>>& Square::FindMoreMatches(int color, std::vector<Handle
 
 void Square::FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
                              FindSeparating separating) {
-    if (!CountIntoRun(lm, *this, color, counted) || separating == FindSeparating::NONE) {
+    if (!CountIntoRun(lm, *this, color, counted)) {
         return;
     }
-    // A run is straight: it is walked back (left or up) and then on from here, which counts
-    // its pieces in the order a search spreading square by square would.
-    const bool across = separating == FindSeparating::HORIZONTAL;
-    for (const int way : {-1, 1}) {
-        for (int step = way;; step += way) {
-            const Square* next =
-                across ? lm.GetSquare(col + step, row) : lm.GetSquare(col, row + step);
-            if (!next || !CountIntoRun(lm, *next, color, counted)) {
-                break;
-            }
+    const auto visit = [&](int c, int r) {
+        if (Square* next = lm.GetSquare(c, r)) {
+            next->FindMoreMatches(lm, color, counted, separating);
         }
+    };
+    if (separating == FindSeparating::HORIZONTAL) {
+        visit(col - 1, row);
+        visit(col + 1, row);
+    } else if (separating == FindSeparating::VERTICAL) {
+        visit(col, row - 1);
+        visit(col, row + 1);
     }
 }
 
