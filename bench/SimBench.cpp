@@ -14,7 +14,7 @@ namespace {
 
 std::string NineByNine() {
     std::string text =
-        "MODE 0\nSIZE 9/9\nLIMIT 0/1000000\nCOLOR LIMIT 5\nSTARS 100/200/300\n"
+        "MODE 0\nSIZE 9/9\nLIMIT 0/9999\nCOLOR LIMIT 5\nSTARS 100/200/300\n"
         "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
     for (int row = 0; row < 9; ++row) {
         text += "11 11 11 11 11 11 11 11 11\n";

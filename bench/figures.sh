@@ -2,7 +2,7 @@
 # Prints every speed and memory figure the game is held to: whole greedy plays, accepted swaps
 # and board searches on one core; the window's first frame, frame times, share of a core at rest
 # and peak memory, offscreen and (with xvfb-run installed) in an X window; the balance report's
-# time on 4 cores and that of its slowest level alone.
+# time on 4 cores and each level's alone (the slowest ones).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
@@ -20,8 +20,5 @@ else
     echo "(install xvfb for the figures of an X window)"
 fi
 echo "== balance, 200 greedy runs a level on 4 jobs"
-start=$(date +%s.%N)
-build/release/lantaro sim --levels 89-89 --bot greedy --runs 200 --jobs 4 >/dev/null 2>&1
-end=$(date +%s.%N)
-awk -v s="$start" -v e="$end" 'BEGIN { printf "level 89 alone: %.2f s\n", e - s }'
+JOBS=4 bench/level_times.sh
 JOBS=4 bench/balance_report.sh

@@ -11,17 +11,6 @@
 
 namespace lantaro {
 
-Square* LevelManager::GetSquare(int col, int row, bool safe) const {
-    if (safe) {
-        col = std::clamp(col, 0, maxCols - 1);
-        row = std::clamp(row, 0, maxRows - 1);
-    } else if (col < 0 || row < 0 || col >= maxCols || row >= maxRows) {
-        return nullptr;
-    }
-    const auto index = static_cast<std::size_t>(col + row * maxCols);
-    return index < squaresArray.size() ? squaresArray[index].get() : nullptr;
-}
-
 void LevelManager::GenerateLevel() {
     world().log().Info("Generating Level - Started");
     const Vec3 fieldPosition{-static_cast<float>(maxCols) / 2.75f,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -130,7 +131,17 @@ class LevelManager : public Component, public LevelDefinition {
     std::vector<Handle<Square>> squaresArray;
     bool thrivingBlockDestroyed = false;
 
-    Square* GetSquare(int col, int row, bool safe = false) const;
+    // Inline: the line finders and the move finder ask for squares millions of times a run.
+    Square* GetSquare(int col, int row, bool safe = false) const {
+        if (safe) {
+            col = std::clamp(col, 0, maxCols - 1);
+            row = std::clamp(row, 0, maxRows - 1);
+        } else if (col < 0 || row < 0 || col >= maxCols || row >= maxRows) {
+            return nullptr;
+        }
+        const auto index = static_cast<std::size_t>(col + row * maxCols);
+        return index < squaresArray.size() ? squaresArray[index].get() : nullptr;
+    }
     void GenerateLevel();
     void CreateSquare(int col, int row, bool chessColor);
     void CreateObstacles(int col, int row, GameObject& square, SquareTypes type);

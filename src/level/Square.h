@@ -67,6 +67,9 @@ class Square : public Component {
     // empty. Every piece looked at is also recorded in the controller's countedSquares.
     std::vector<Handle<Item>> FindMatchesAround(FindSeparating separating = FindSeparating::NONE,
                                                 int matches = 3);
+    // The length of that line, or 0: the same search, looking at and recording the same
+    // pieces, without copying the line out (the move finders measure thousands of swaps).
+    int LineLengthAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
 
   protected:
     void Start() override;
@@ -75,6 +78,9 @@ class Square : public Component {
     LevelManager& manager() const;
     void FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
                          FindSeparating separating);
+    // FindMatchesAround's line in a buffer of this thread's, valid until the next search; null
+    // when there is none.
+    const std::vector<Handle<Item>>* FindLineAround(FindSeparating separating, int matches);
 };
 
 }  // namespace lantaro

@@ -13,6 +13,23 @@ bool Contains(const std::vector<Handle<Item>>& list, const Handle<Item>& piece) 
     return std::find(list.begin(), list.end(), piece) != list.end();
 }
 
+// Counts the square's piece into the run of `color`; false when it ends the run there.
+bool CountIntoRun(const LevelManager& lm, const Square& square, int color,
+                  std::vector<Handle<Item>>& counted) {
+    const Item* piece = square.item.get();
+    if (!piece || piece->destroying || piece->color != color ||
+        piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB ||
+        (lm.onlyFalling && !piece->justCreatedItem)) {
+        return false;
+    }
+    Handle<Item> found = piece->handle();
+    if (Contains(counted, found)) {
+        return false;
+    }
+    counted.push_back(found);
+    return true;
+}
+
 }  // namespace
 
 std::vector<Handle<Item>>& Square::FindMoreMatches(int color, std::vector<Handle<Item>>& counted,
@@ -23,17 +40,9 @@ std::vector<Handle<Item>>& Square::FindMoreMatches(int color, std::vector<Handle
 
 void Square::FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
                              FindSeparating separating) {
-    Item* piece = item.get();
-    if (!piece || piece->destroying || piece->color != color ||
-        piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB ||
-        (lm.onlyFalling && !piece->justCreatedItem)) {
+    if (!CountIntoRun(lm, *this, color, counted)) {
         return;
     }
-    Handle<Item> found = piece->handle();
-    if (Contains(counted, found)) {
-        return;
-    }
-    counted.push_back(found);
     const auto visit = [&](int c, int r) {
         if (Square* next = lm.GetSquare(c, r)) {
             next->FindMoreMatches(lm, color, counted, separating);
@@ -48,13 +57,12 @@ void Square::FindMoreMatches(const LevelManager& lm, int color, std::vector<Hand
     }
 }
 
-std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, int matches) {
+const std::vector<Handle<Item>>* Square::FindLineAround(FindSeparating separating, int matches) {
     const Item* piece = item.get();
     if (!piece) {
-        return {};
+        return nullptr;
     }
-    // Most searches find no line: they run in a buffer kept per thread, and only a line found
-    // is copied out.
+    // Most searches find no line: they run in a buffer kept per thread.
     thread_local std::vector<Handle<Item>> run;
     LevelManager& lm = manager();
     const auto found = [&](FindSeparating direction) {
@@ -66,12 +74,22 @@ std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, i
         return static_cast<int>(run.size()) >= matches;
     };
     if (separating != FindSeparating::HORIZONTAL && found(FindSeparating::VERTICAL)) {
-        return run;
+        return &run;
     }
     if (separating != FindSeparating::VERTICAL && found(FindSeparating::HORIZONTAL)) {
-        return run;
+        return &run;
     }
-    return {};
+    return nullptr;
+}
+
+std::vector<Handle<Item>> Square::FindMatchesAround(FindSeparating separating, int matches) {
+    const std::vector<Handle<Item>>* line = FindLineAround(separating, matches);
+    return line ? *line : std::vector<Handle<Item>>();
+}
+
+int Square::LineLengthAround(FindSeparating separating, int matches) {
+    const std::vector<Handle<Item>>* line = FindLineAround(separating, matches);
+    return line ? static_cast<int>(line->size()) : 0;
 }
 
 }  // namespace lantaro

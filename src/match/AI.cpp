@@ -128,7 +128,7 @@ bool AI::FindMove() {
     for (int h = 0; h < colors; ++h) {
         for (int c = 0; c < manager->maxCols; ++c) {
             for (int r = 0; r < manager->maxRows; ++r) {
-                const Square* target = GetSquare(r, c);
+                const Square* target = manager->GetSquare(c, r);
                 if (!target || !target->IsSwappable() || !target->item) {
                     continue;
                 }
@@ -145,14 +145,14 @@ bool AI::TryEndPatterns(int color, int r, int c) {
     const LevelManager& manager = *LevelManager::THIS();
     const int rows = manager.maxRows;
     const int cols = manager.maxCols;
-    const Square* target = GetSquare(r, c);
+    const Square* target = manager.GetSquare(c, r);
     for (const EndPattern& p : kEndPatterns) {
         if (r < p.minRow || r >= rows - p.rowsBelow || c < p.minCol || c >= cols - p.colsRight) {
             continue;
         }
-        CheckSquare(GetSquare(r + p.moverRow, c + p.moverCol), color, true);
-        CheckSquare(GetSquare(r + p.row1, c + p.col1), color, false);
-        CheckSquare(GetSquare(r + p.row2, c + p.col2), color, false);
+        CheckSquare(manager.GetSquare(c + p.moverCol, r + p.moverRow), color, true);
+        CheckSquare(manager.GetSquare(c + p.col1, r + p.row1), color, false);
+        CheckSquare(manager.GetSquare(c + p.col2, r + p.row2), color, false);
         if (nextMoveItems.size() == 3 && target->CanGoInto()) {
             combineType = CombineType::LShape;
             tipItem = nextMoveItems.front();
@@ -166,20 +166,20 @@ bool AI::TryEndPatterns(int color, int r, int c) {
 
 bool AI::TrySidePattern(int color, int r, int c) {
     const LevelManager& manager = *LevelManager::THIS();
-    const Square* target = GetSquare(r, c);
+    const Square* target = manager.GetSquare(c, r);
     std::size_t vertical = 0;
     if (r < manager.maxRows - 1) {
-        CheckSquare(GetSquare(r + 1, c), color, false);
+        CheckSquare(manager.GetSquare(c, r + 1), color, false);
     }
     if (r >= 1) {
-        CheckSquare(GetSquare(r - 1, c), color, false);
+        CheckSquare(manager.GetSquare(c, r - 1), color, false);
     }
     vertical = nextMoveItems.size();
     if (c >= 1) {
-        CheckSquare(GetSquare(r, c - 1), color, false);
+        CheckSquare(manager.GetSquare(c - 1, r), color, false);
     }
     if (c < manager.maxCols - 1) {
-        CheckSquare(GetSquare(r, c + 1), color, false);
+        CheckSquare(manager.GetSquare(c + 1, r), color, false);
     }
     const std::size_t horizontal = nextMoveItems.size() - vertical;
     const bool open = target->CanGoInto() && target->IsSwappable();

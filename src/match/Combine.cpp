@@ -18,6 +18,16 @@ Item* Combine::AddingItem() const {
     return addingItem.get();
 }
 
+void Combine::Reset() {
+    items.clear();
+    vCount = 0;
+    hCount = 0;
+    latestItemPositionH = {-1, -1};
+    latestItemPositionV = {-1, -1};
+    nextType = ItemsTypes::NONE;
+    addingItem.Reset();
+}
+
 Item* Combine::PreviousItem() const {
     return items.empty() ? nullptr : items.back().get();
 }

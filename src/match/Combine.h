@@ -22,6 +22,8 @@ class Combine {
     ItemsTypes nextType = ItemsTypes::NONE;
 
     Item* AddingItem() const;
+    // Empty again, as a new group, keeping the room its list has grown to.
+    void Reset();
     // Adds a piece, counting it into the horizontal run when it lies right of the previous
     // piece, else into the vertical run when it lies below it.
     void SetAddingItem(Item& piece);

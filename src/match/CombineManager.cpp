@@ -19,14 +19,30 @@ bool Holds(const std::vector<Combine*>& list, const Combine* group) {
 
 }  // namespace
 
-std::uint64_t CombineManager::Key(const Item& piece) {
+Combine* CombineManager::GroupOf(const Item& piece) const {
     const ObjectId id = piece.gameObject().id();
-    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+    if (id.index >= membership_.size()) {
+        return nullptr;
+    }
+    const Membership& entry = membership_[id.index];
+    return entry.search == search_ && entry.generation == id.generation ? entry.group : nullptr;
+}
+
+void CombineManager::SetGroupOf(const Item& piece, Combine& group) {
+    const ObjectId id = piece.gameObject().id();
+    if (id.index >= membership_.size()) {
+        membership_.resize(id.index + 1);
+    }
+    membership_[id.index] = {.search = search_, .generation = id.generation, .group = &group};
 }
 
 Combine& CombineManager::NewCombine() {
-    store_.push_back(std::make_unique<Combine>());
-    return *store_.back();
+    if (storeUsed_ == store_.size()) {
+        store_.push_back(std::make_unique<Combine>());
+    } else {
+        store_[storeUsed_]->Reset();
+    }
+    return *store_[storeUsed_++];
 }
 
 std::vector<std::vector<Handle<Item>>> CombineManager::GetCombine() {
@@ -34,8 +50,8 @@ std::vector<std::vector<Handle<Item>>> CombineManager::GetCombine() {
     maxRows = manager_.maxRows;
     combines.clear();
     tempCombines.clear();
-    dic.clear();
-    store_.clear();
+    ++search_;
+    storeUsed_ = 0;
 
     const auto visit = [this](int col, int row) {
         Square* square = manager_.GetSquare(col, row);
@@ -98,8 +114,8 @@ Combine& CombineManager::FindCombine(Item& piece) {
 }
 
 Combine& CombineManager::FindCombineInDic(const Item& piece) {
-    auto it = dic.find(Key(piece));
-    return it != dic.end() ? *it->second : NewCombine();
+    Combine* group = GroupOf(piece);
+    return group ? *group : NewCombine();
 }
 
 bool CombineManager::CheckColor(const Item& piece, const Item* other) {
@@ -109,7 +125,7 @@ bool CombineManager::CheckColor(const Item& piece, const Item* other) {
 
 void CombineManager::AddItemToCombine(Combine& group, Item& piece) {
     group.SetAddingItem(piece);
-    dic[Key(piece)] = &group;
+    SetGroupOf(piece, group);
     if ((group.hCount >= 3 || group.vCount >= 3) && !Holds(tempCombines, &group)) {
         tempCombines.push_back(&group);
     }
@@ -121,11 +137,10 @@ void CombineManager::CheckCombines() {
         for (Combine* group : tempCombines) {
             for (const Handle<Item>& handle : group->items) {
                 const Item* piece = handle.get();
-                auto it = piece ? dic.find(Key(*piece)) : dic.end();
-                if (it == dic.end()) {
+                Combine* other = piece ? GroupOf(*piece) : nullptr;
+                if (!other) {
                     continue;
                 }
-                Combine* other = it->second;
                 if (other == group || Holds(joined, other) || Holds(joined, group) ||
                     (other->hCount < 3 && other->vCount < 3)) {
                     continue;
@@ -137,7 +152,7 @@ void CombineManager::CheckCombines() {
                 for (const Combine* part : {group, other}) {
                     for (const Handle<Item>& member : part->items) {
                         if (const Item* m = member.get()) {
-                            dic[Key(*m)] = &merged;
+                            SetGroupOf(*m, merged);
                         }
                     }
                 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "match/Combine.h"
@@ -40,11 +39,23 @@ class CombineManager {
     ItemsTypes SetNextItemType(const Combine& group);
     Combine& NewCombine();
 
-    static std::uint64_t Key(const Item& piece);
+    // The group a piece belongs to now, or null; by the piece's object slot, so a search
+    // neither hashes nor allocates once the board has been searched before.
+    Combine* GroupOf(const Item& piece) const;
+    void SetGroupOf(const Item& piece, Combine& group);
+
+    // Which search a slot's entry was written in: older entries read as empty.
+    struct Membership {
+        std::uint64_t search = 0;
+        std::uint32_t generation = 0;
+        Combine* group = nullptr;
+    };
 
     LevelManager& manager_;
-    std::vector<std::unique_ptr<Combine>> store_;     // every group of the last search
-    std::unordered_map<std::uint64_t, Combine*> dic;  // the group each piece belongs to now
+    std::vector<std::unique_ptr<Combine>> store_;  // groups, reused from search to search
+    std::size_t storeUsed_ = 0;                    // the groups of the last search
+    std::vector<Membership> membership_;           // by object slot
+    std::uint64_t search_ = 0;
 };
 
 }  // namespace lantaro

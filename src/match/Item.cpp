@@ -269,34 +269,32 @@ void Item::SetAppeared() {
 
 void Item::StartIdleAnim() {
     idle_.Stop();
-    idle_ = StartRoutine(IdleAnim());
-}
-
-Routine Item::IdleAnim() {
-    const float lower = xScale - 0.05f;
-    const float upper = xScale;
-    const float speed = world().random().Range(0.02f, 0.07f);
-    bool shrinking = true;
-    while (true) {
-        co_await NextFixedTick();
-        const float step = speed * static_cast<float>(MicrosToSeconds(kFixedStep));
-        if (shrinking) {
-            if (xScale > lower) {
-                xScale -= step;
-                yScale += step;
+    // One step a fixed tick for every piece on the board: a ticker, not a coroutine, so the
+    // pulse costs a function call a tick rather than a resumed frame and a scheduler entry.
+    idle_ = StartTicker([this] {
+        const float lower = xScale - 0.05f;
+        const float upper = xScale;
+        const float speed = world().random().Range(0.02f, 0.07f);
+        return [this, lower, upper, speed, shrinking = true]() mutable {
+            const float step = speed * static_cast<float>(MicrosToSeconds(kFixedStep));
+            if (shrinking) {
+                if (xScale > lower) {
+                    xScale -= step;
+                    yScale += step;
+                } else {
+                    shrinking = false;
+                }
             } else {
-                shrinking = false;
+                if (xScale < upper) {
+                    xScale += step;
+                    yScale -= step;
+                } else {
+                    shrinking = true;
+                }
             }
-        } else {
-            if (xScale < upper) {
-                xScale += step;
-                yScale -= step;
-            } else {
-                shrinking = true;
-            }
-        }
-        transform().localScale = {xScale, yScale, 1};
-    }
+            transform().localScale = {xScale, yScale, 1};
+        };
+    });
 }
 
 void Item::SmoothDestroy() {

@@ -143,7 +143,6 @@ class Item : public Component {
 
     Routine ChangeTypeCor();
     Routine Switching();
-    Routine IdleAnim();
     Routine FallingCor(Handle<Square> target, bool animate);
     bool SlideInto(Square* target);
     Routine SmoothDestroyCor();

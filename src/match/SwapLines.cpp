@@ -11,7 +11,7 @@ namespace lantaro {
 namespace {
 
 int LineLength(Square& square) {
-    return static_cast<int>(square.FindMatchesAround(FindSeparating::NONE, 3).size());
+    return square.LineLengthAround(FindSeparating::NONE, 3);
 }
 
 // What a pair of kinds adds to the swap's line count, so specials swap without a line.

@@ -35,10 +35,31 @@ void Component::SetUpdating(bool updating) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+bool Component::MayStartRoutine() const {
     if (destroyed_ || !owner_->activeInHierarchy()) {
         world().log().Error("Coroutine couldn't be started because the game object '" +
                             owner_->name() + "' is inactive!");
+        return false;
+    }
+    return true;
+}
+
+RoutineHandle Component::StartTicker(const std::function<std::function<void()>()>& setUp) {
+    if (!MayStartRoutine()) {
+        return {};
+    }
+    std::function<void()> step = setUp();
+    if (destroyed_ || !owner_->activeInHierarchy()) {
+        return {};  // its set-up deactivated or destroyed this object
+    }
+    std::erase_if(routines_, [](const auto& state) { return !state->alive(); });
+    auto state = world().scheduler().StartTicker(std::move(step));
+    routines_.push_back(state);
+    return RoutineHandle(state);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!MayStartRoutine()) {
         return {};
     }
     std::erase_if(routines_, [](const auto& state) { return !state->alive(); });

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -38,6 +39,10 @@ class Component {
     // stopped when this component's object is deactivated or destroyed. On an inactive object
     // nothing starts and an error is logged.
     RoutineHandle StartRoutine(Routine routine);
+    // Starts a routine made of one step per fixed tick (Scheduler::StartTicker), owned and
+    // refused as StartRoutine's are. `setUp` runs at once, as a routine's first steps would,
+    // and gives the step; nothing of it runs when the ticker is refused.
+    RoutineHandle StartTicker(const std::function<std::function<void()>()>& setUp);
     void StopAllRoutines();
     std::size_t runningRoutineCount() const;
 
@@ -73,6 +78,9 @@ class Component {
   private:
     friend class GameObject;
     friend class Scene;
+
+    // False, with the error logged, when this component cannot own a routine now.
+    bool MayStartRoutine() const;
 
     // The per-frame hooks its class overrides; the scene visits it only in those phases.
     enum Phase : std::uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4 };

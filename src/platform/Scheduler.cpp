@@ -31,6 +31,13 @@ Scheduler::~Scheduler() {
             Stop(*c.entry.state);
         }
     }
+    for (std::vector<Ticker>* tickers : {&tickers_, &startedTickers_}) {
+        for (Ticker& ticker : *tickers) {
+            if (ticker.state->alive()) {
+                Stop(*ticker.state);
+            }
+        }
+    }
 }
 
 std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
@@ -44,6 +51,14 @@ std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
     state->scheduler = this;
     Resume(Entry{state, state->token, state->top, 0, 0, 0});
     return state->alive() ? state : nullptr;
+}
+
+std::shared_ptr<RoutineState> Scheduler::StartTicker(std::function<void()> step) {
+    auto state = std::make_shared<RoutineState>();
+    state->self = state;
+    state->scheduler = this;
+    startedTickers_.push_back(Ticker{state, std::move(step)});
+    return state;
 }
 
 void Scheduler::ReleaseFrames(RoutineState& state) {
@@ -156,7 +171,21 @@ void Scheduler::ResumeAll(std::vector<Entry>& batch) {
     batch.clear();
 }
 
+void Scheduler::StepTickers() {
+    // Steps may start or stop tickers; started ones wait aside so none moves while it runs.
+    tickers_.insert(tickers_.end(), std::make_move_iterator(startedTickers_.begin()),
+                    std::make_move_iterator(startedTickers_.end()));
+    startedTickers_.clear();
+    for (Ticker& ticker : tickers_) {
+        if (ticker.state->alive()) {
+            ticker.step();
+        }
+    }
+    std::erase_if(tickers_, [](const Ticker& ticker) { return !ticker.state->alive(); });
+}
+
 void Scheduler::RunFixedTick() {
+    StepTickers();
     due_.swap(fixed_);
     ResumeAll(due_);
 }
@@ -212,7 +241,7 @@ void Scheduler::RunFramePass() {
 
 std::size_t Scheduler::waitingCount() const {
     return fixed_.size() + nextFrame_.size() + timed_.size() + conditional_.size() +
-           endOfFrame_.size();
+           endOfFrame_.size() + tickers_.size() + startedTickers_.size();
 }
 
 }  // namespace lantaro

@@ -27,6 +27,10 @@ class Scheduler {
 
     // Runs the routine at once up to its first wait. The state is empty when it ended there.
     std::shared_ptr<RoutineState> Start(Routine routine);
+    // A routine that is one step per fixed tick for ever, without a coroutine frame: the step
+    // runs on every later tick, before the routines waiting for that tick, until it is stopped
+    // like any routine. Cheap enough for one per piece on the board.
+    std::shared_ptr<RoutineState> StartTicker(std::function<void()> step);
     // Ends a routine and every routine it runs nested. Safe from inside the routine itself:
     // its frames are then released when it next waits.
     void Stop(RoutineState& state);
@@ -58,6 +62,10 @@ class Scheduler {
         Entry entry;
         std::function<bool()> condition;
     };
+    struct Ticker {
+        std::shared_ptr<RoutineState> state;
+        std::function<void()> step;
+    };
 
     Entry MakeEntry(std::coroutine_handle<> h, RoutineState& state);
     void Resume(const Entry& entry);
@@ -66,6 +74,7 @@ class Scheduler {
         return entry.state->alive() && entry.token == entry.state->token;
     }
     void ResumeAll(std::vector<Entry>& batch);
+    void StepTickers();
     static void ReleaseFrames(RoutineState& state);
 
     const Clock& clock_;
@@ -75,6 +84,8 @@ class Scheduler {
     std::vector<Entry> timed_;  // a min-heap on (due, seq)
     std::vector<Conditional> conditional_;
     std::vector<Entry> endOfFrame_;
+    std::vector<Ticker> tickers_;
+    std::vector<Ticker> startedTickers_;  // started during a tick: first stepped on the next
     // Scratch kept across passes so a frame allocates nothing; the world never nests passes.
     std::vector<Entry> due_;
     std::vector<Entry> notYet_;

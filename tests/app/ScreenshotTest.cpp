@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,10 +90,11 @@ int NearestPieceColour(int r, int g, int b) {
 
 class ScreenshotTest : public ::testing::Test {
   protected:
-    // One file per test: the runner runs these in parallel.
+    // One file per test and process: the runner runs these in parallel, and other checkouts'
+    // runs on the same machine write to the same temporary folder.
     std::filesystem::path png =
         std::filesystem::temp_directory_path() /
-        ("lantaro_shot_" +
+        ("lantaro_shot_" + std::to_string(getpid()) + "_" +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     test::TempFolder save;  // the player's own save stays untouched
     cairo_surface_t* image = nullptr;
