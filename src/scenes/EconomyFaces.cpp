@@ -203,6 +203,7 @@ void BuildEconomyBar(Scene& scene, GameObject& map) {
     AddPicture(lives, "heart_empty", {84, 84}, kOrder + 1);
     GameObject& heart = CanvasObject(scene, lives, "Heart", {0, 0});
     Image& fill = AddPicture(heart, "heart", {84, 84}, kOrder + 2);
+    TextLabel& count = Caption(scene, lives, "Count", "", {0, 4}, 40, kOrder + 4);
     GameObject& sparkles = CanvasObject(scene, lives, "Sparkles", {30, 30}, false);
     AddPicture(sparkles, "KnitballVFX", {60, 60}, kOrder + 3);
 
@@ -218,6 +219,7 @@ void BuildEconomyBar(Scene& scene, GameObject& map) {
         display.heart = fill.HandleOf(&fill);
         display.sparkles = sparkles.handle();
         display.addLifeButton = addLife.HandleOf(&addLife);
+        display.lifeCount = count.HandleOf(&count);
     });
 
     GameObject& back = CanvasObject(scene, bar, "LifeTimerBack", {-192, 0});
