@@ -203,7 +203,7 @@ void BuildEconomyBar(Scene& scene, GameObject& map) {
     AddPicture(lives, "heart_empty", {84, 84}, kOrder + 1);
     GameObject& heart = CanvasObject(scene, lives, "Heart", {0, 0});
     Image& fill = AddPicture(heart, "heart", {84, 84}, kOrder + 2);
-    TextLabel& count = Caption(scene, lives, "Count", "", {0, 4}, 40, kOrder + 4);
+    TextLabel& count = Caption(scene, lives, "LifeCount", "", {0, 4}, 40, kOrder + 4);
     GameObject& sparkles = CanvasObject(scene, lives, "Sparkles", {30, 30}, false);
     AddPicture(sparkles, "KnitballVFX", {60, 60}, kOrder + 3);
 
