@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  play [--level N] [--data DIR] [--seed S] [--window WxH] [--mute] [--lang L]\n"
+    "       [--tap-to-swap] [--reduced-motion]\n"
     "                      open the game window at a level (the default command)\n"
     "  play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
     "                      draw offscreen (no display needed) and write a PNG\n"

@@ -25,6 +25,7 @@
 #include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "progress/StartSettings.h"
 #include "scenes/GameStart.h"
 #include "sim/ScriptedPlayer.h"
 #include "sim/ScriptedTaps.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lantaro play [--level N] [--data DIR] [--save DIR] [--seed S] [--window WxH] [--mute]\n"
-    "                    [--lang L]\n"
+    "                    [--lang L] [--tap-to-swap] [--reduced-motion]\n"
     "       lantaro play --screenshot FILE [--frames N] [--moves \"COL,ROW,DIR ...\"]\n"
     "                    [--taps \"BUTTON ...\"] [...]\n"
     "       lantaro play --headless [--json] [...]\n"
@@ -55,7 +56,7 @@ constexpr const char* kUsage =
     "--save DIR keeps the saved game in DIR (default $XDG_DATA_HOME/lantaro, else\n"
     "~/.local/share/lantaro; a script without --save keeps it in memory).\n"
     "--script plays the game headless on virtual time, one command a line:\n"
-    "  tap NAME | tap-if NAME | swap COL,ROW,DIR | wait SECONDS | until STATE [SECONDS]\n"
+    "  tap NAME | tap-if NAME | swap COL,ROW,DIR|hint | wait SECONDS | until STATE [SECONDS]\n"
     "  clock +SECONDS | back | quit | kill | restart | dump     (# starts a comment)\n"
     "  show POPUP | ads fill|nofill|fail|skip  (ads, with --ads test: what the next\n"
     "  rewarded advert request does)\n"
@@ -64,7 +65,10 @@ constexpr const char* kUsage =
     "stand-in advert with a countdown, watched to the end for its reward).\n"
     "--lang starts in a language (and keeps it as the player's choice): ENGLISH,\n"
     "CHINESE_TRADITIONAL, CHINESE_SIMPLIFIED, FRENCH or en, zh-Hant, zh-Hans, fr; without it\n"
-    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n";
+    "the saved choice, else the device's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n"
+    "--tap-to-swap turns on swapping by a tap on a piece, then on its neighbour;\n"
+    "--reduced-motion turns off the screen's shake and zoom and shortens flights and\n"
+    "flashes. Both are kept as the player's settings, as the settings' switches keep them.\n";
 
 struct PlayOptions {
     int level = 1;
@@ -80,6 +84,8 @@ struct PlayOptions {
     std::optional<LanguageKeys> language;
     std::vector<SimMove> moves;
     std::vector<std::string> taps;
+    bool tapToSwap = false;
+    bool reducedMotion = false;
     WindowSettings window;
 };
 
@@ -172,6 +178,10 @@ std::optional<std::string> ParseOptions(std::span<const std::string> args, PlayO
             options.json = true;
         } else if (flag == "--mute") {
             options.window.mute = true;
+        } else if (flag == "--tap-to-swap") {
+            options.tapToSwap = true;
+        } else if (flag == "--reduced-motion") {
+            options.reducedMotion = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else {
@@ -214,6 +224,7 @@ int RunPlay(const CommandContext& context) {
             LocalizationManager::SetStartLanguage(world, *options.language);
         }
         ApplicationServices::Of(world).version = LANTARO_VERSION;
+        StartSettings::TurnOn(world, options.tapToSwap, options.reducedMotion);
         InstallAdverts(world, options.ads);
         if (!intoLevel) {
             StartAtMainMenu(world);

@@ -106,10 +106,14 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             }
             return std::nullopt;
         case Kind::Swap: {
+            if (args.size() == 1 && args[0] == "hint") {
+                command.hinted = true;
+                return std::nullopt;
+            }
             std::string ignored;
             const auto moves = args.size() == 1 ? ParseMoves(args[0], ignored) : std::nullopt;
             if (!moves || moves->size() != 1) {
-                return "needs COL,ROW,DIR with DIR one of L R U D";
+                return "needs COL,ROW,DIR with DIR one of L R U D, or hint";
             }
             command.move = moves->front();
             return std::nullopt;

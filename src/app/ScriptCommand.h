@@ -38,6 +38,7 @@ struct ScriptCommand {
     std::string name;       // tap, tap-if: the button's object name or child path; show: a popup
     int node = 0;           // tap node:N: the level of the map node
     SimMove move;           // swap; touch: the square only
+    bool hinted = false;    // swap hint: the move the move finder shows
     double seconds = 0;     // wait; until: the most game time to wait
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on

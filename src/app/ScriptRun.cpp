@@ -17,6 +17,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/CanvasGlobal.h"
 #include "scenes/TestAdverts.h"
+#include "sim/HintedMove.h"
 #include "sim/ScriptedDrag.h"
 
 namespace lantaro {
@@ -114,15 +115,22 @@ std::optional<std::string> ScriptRun::OnSquare(const ScriptCommand& command) {
         return "the board was not still in play within " + std::to_string(int(kSwapPatience)) +
                " s (the state is " + StateText() + ")";
     }
-    const Square* square = LevelManager::THIS()->GetSquare(command.move.col, command.move.row);
+    SimMove move = command.move;
+    if (command.hinted) {
+        const std::optional<SimMove> hint = HintedMove();
+        if (!hint) {
+            return std::string("no move to hint on this board");
+        }
+        move = *hint;
+    }
+    const Square* square = LevelManager::THIS()->GetSquare(move.col, move.row);
     if (!square) {
-        return "there is no square at " + std::to_string(command.move.col) + "," +
-               std::to_string(command.move.row);
+        return "there is no square at " + std::to_string(move.col) + "," + std::to_string(move.row);
     }
     if (command.kind == ScriptCommand::Kind::Touch) {
         QueueTap(world, *square);
     } else {
-        QueueDrag(world, *square, command.move.dir);
+        QueueDrag(world, *square, move.dir);
     }
     runner_->RunUntil([&] { return !world.input().scriptPending(); }, kSwapPatience);
     return std::nullopt;

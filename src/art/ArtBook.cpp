@@ -6,9 +6,11 @@
 #include "art/EconomyPainter.h"
 #include "art/EffectPainter.h"
 #include "art/HudPainter.h"
+#include "art/MapBuildingPainter.h"
 #include "art/MapLandscapePainter.h"
 #include "art/MapNodePainter.h"
 #include "art/PiecePainter.h"
+#include "art/SquidPainter.h"
 #include "art/WidgetPainter.h"
 #include "platform/Log.h"
 
@@ -53,6 +55,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("outline_inner_corner", {kFrameReach, kFrameReach}, PaintOutlineInnerCorner);
     Add("outline_outer_corner", {kFrameReach, kFrameReach}, PaintOutlineOuterCorner);
     Add("arrow_ingredients", {0.8f, 0.8f}, PaintIngredientArrow);
+    Add("selection", kSquareSize, PaintSelectionRing);
     for (int color = 0; color < 6; ++color) {
         const std::string name = "item_" + std::to_string(color);
         const auto piece = [color](PieceForm form) {
@@ -73,6 +76,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("time_bonus", kPieceSize, Zoomed(PaintTimeBonus));
     // Interface pictures: their sizes give the proportions of their places on the canvas.
     Add("hud_panel", {7.0f, 2.1f}, [](cairo_t* cr) { PaintHudPanel(cr, 7.0, 2.1); });
+    Add("hud_panel_tall", {3.2f, 6.2f}, [](cairo_t* cr) { PaintHudPanel(cr, 3.2, 6.2); });
     Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
@@ -93,6 +97,8 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
     Add("sign_sound", {1, 1}, PaintSoundSign);
     Add("sign_music", {1, 1}, PaintMusicSign);
+    Add("sign_tap", {1, 1}, PaintTapSign);
+    Add("sign_motion", {1, 1}, PaintMotionSign);
     Add("marker_off", {1, 1}, PaintOffMarker);
     Add("tick", {1, 1}, PaintTick);
     Add("dimmer", {1, 1}, PaintDimmer);
@@ -119,6 +125,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("hand", {1, 1}, PaintTapHand);
     // The backdrop is stretched over the whole screen; its size only sets its proportions.
     Add("backdrop", {9, 16}, [](cairo_t* cr) { PaintBackdrop(cr, 9, 16); });
+    AddMapPictures();
 }
 
 void ArtBook::AddMapPictures() {
@@ -141,6 +148,23 @@ void ArtBook::AddMapPictures() {
     Add("map_gate_closed", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
     Add("map_gate_open", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
     Add("map_path_stone", {1, 1}, PaintMapPathStone);
+    for (const std::string form : {"cottage", "windmill", "tower", "fountain"}) {
+        Add("map_building_" + form, {1.6f, 1.6f},
+            [form](cairo_t* cr) { PaintMapBuilding(cr, form, true); });
+        Add("map_building_" + form + "_locked", {1.6f, 1.6f},
+            [form](cairo_t* cr) { PaintMapBuilding(cr, form, false); });
+    }
+    Add("map_building_gate", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, true); });
+    Add("map_building_gate_locked", {3.6f, 2}, [](cairo_t* cr) { PaintMapGate(cr, false); });
+    Add("map_reward_bubble", {1, 1}, PaintMapRewardBubble);
+    Add("map_sparkle", {1, 1}, PaintMapSparkle);
+    Add("map_hammer", {1, 1}, PaintMapHammer);
+    Add("map_flag", {1, 1}, PaintMapFlag);
+    Add("map_burst", {2, 2}, PaintMapBurst);
+    Add("map_squid", {2.4f, 2.4f}, PaintMapSquid);
+    Add("map_ink_blob", {1, 1}, PaintInkBlob);
+    Add("map_ink_trail", {1, 1}, PaintInkTrail);
+    Add("map_ink_splat", {1, 1}, PaintInkSplat);
 }
 
 void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {

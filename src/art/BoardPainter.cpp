@@ -59,6 +59,16 @@ void PaintSquare(cairo_t* cr, bool dark) {
     Stroke(cr, Darker(base, 0.1), 0.02, 0.5);
 }
 
+void PaintSelectionRing(cairo_t* cr) {
+    // A dark edge under the gold, so the ring reads on the light squares as on the dark ones.
+    const double inset = 0.07;
+    const double side = kSquare - 2 * inset;
+    RoundedRect(cr, -kHalf + inset, -kHalf + inset, side, side, 0.18);
+    Stroke(cr, palette::kFrameEdge, 0.16);
+    RoundedRect(cr, -kHalf + inset, -kHalf + inset, side, side, 0.18);
+    Stroke(cr, Lighter(palette::kGold, 0.2), 0.09);
+}
+
 void PaintBlock(cairo_t* cr, bool secondLayer) {
     const Rgb base = secondLayer ? palette::kJellyDeep : palette::kJelly;
     const double inset = secondLayer ? 0.1 : 0.04;

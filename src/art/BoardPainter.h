@@ -20,6 +20,8 @@ void PaintOutlineStraight(cairo_t* cr, bool variant);
 void PaintOutlineInnerCorner(cairo_t* cr);
 void PaintOutlineOuterCorner(cairo_t* cr);
 void PaintIngredientArrow(cairo_t* cr);
+// The ring round the square of a piece chosen by a tap: gold over a soft glow.
+void PaintSelectionRing(cairo_t* cr);
 // The sky behind everything, for a picture of w x h units.
 void PaintBackdrop(cairo_t* cr, double w, double h);
 

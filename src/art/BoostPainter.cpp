@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "art/Fills.h"
 #include "art/Palette.h"
 #include "art/Shapes.h"
 
@@ -40,16 +41,7 @@ void PlusBadge(cairo_t* cr, double x, double y, double r) {
 }  // namespace
 
 void PaintBoostPlate(cairo_t* cr) {
-    cairo_arc(cr, 0, 0, 0.5, 0, 2 * kPi);
-    SetColor(cr, palette::kGold);
-    cairo_fill(cr);
-    cairo_arc(cr, 0, 0, 0.45, 0, 2 * kPi);
-    cairo_pattern_t* body = cairo_pattern_create_radial(-0.12, -0.18, 0.05, 0, 0, 0.5);
-    AddStop(body, 0, Lighter(kPlate, 0.45));
-    AddStop(body, 1, Darker(kPlate, 0.25));
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    PaintRimmedPlate(cr, palette::kGold, Lighter(kPlate, 0.45), Darker(kPlate, 0.25));
 }
 
 void PaintExtraMovesSign(cairo_t* cr) {

@@ -1,5 +1,6 @@
 #include "art/EconomyPainter.h"
 
+#include "art/Fills.h"
 #include "art/Palette.h"
 #include "art/Shapes.h"
 
@@ -85,19 +86,9 @@ void PaintGem(cairo_t* cr) {
 void PaintShopPanel(cairo_t* cr, double w, double h) {
     const double rim = std::min(w, h) * 0.03;
     RoundedRect(cr, -w / 2, -h / 2, w, h, h * 0.08);
-    cairo_pattern_t* edge = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    AddStop(edge, 0, Lighter(palette::kGold, 0.3));
-    AddStop(edge, 1, palette::kFrameEdge);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    FillGoldRim(cr, h);
     RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, h * 0.07);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    AddStop(body, 0, kCream);
-    AddStop(body, 1, Darker(kCream, 0.1));
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    FillVertical(cr, -h / 2, h / 2, kCream, Darker(kCream, 0.1));
 }
 
 void PaintShopButton(cairo_t* cr, double w, double h) {

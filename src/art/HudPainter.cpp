@@ -1,5 +1,8 @@
 #include "art/HudPainter.h"
 
+#include <algorithm>
+
+#include "art/Fills.h"
 #include "art/Palette.h"
 #include "art/Shapes.h"
 
@@ -18,32 +21,30 @@ void Pill(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void PaintHudPanel(cairo_t* cr, double w, double h) {
-    const double rim = h * 0.035;
-    RoundedRect(cr, -w / 2, -h / 2, w, h, h * 0.18);
-    cairo_pattern_t* edge = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    AddStop(edge, 0, Lighter(palette::kGold, 0.3));
-    AddStop(edge, 1, palette::kFrameEdge);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    const double s = std::min(w, h);  // the rim and corners follow the shorter side
+    const double rim = s * 0.035;
+    RoundedRect(cr, -w / 2, -h / 2, w, h, s * 0.18);
+    FillGoldRim(cr, h);
 
-    RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, h * 0.16);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    AddStop(body, 0, Lighter(kPlate, 0.18), 0.96);
-    AddStop(body, 1, Darker(kPlate, 0.25), 0.96);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, s * 0.16);
+    FillVertical(cr, -h / 2, h / 2, Lighter(kPlate, 0.18), Darker(kPlate, 0.25), 0.96);
 
-    // A soft sheen across the upper half, as on glass.
-    RoundedRect(cr, -w / 2 + 2 * rim, -h / 2 + 2 * rim, w - 4 * rim, h * 0.38, h * 0.14);
+    // A soft sheen across the top, as on glass.
+    RoundedRect(cr, -w / 2 + 2 * rim, -h / 2 + 2 * rim, w - 4 * rim, s * 0.38, s * 0.14);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.07);
     cairo_fill(cr);
 
+    // Between three columns side by side, or three stacked rows on a tall plate.
     cairo_set_line_width(cr, rim * 0.6);
-    for (const double x : {-w * 0.2, w * 0.2}) {
-        cairo_move_to(cr, x, -h * 0.36);
-        cairo_line_to(cr, x, h * 0.36);
+    const bool wide = w >= h;
+    for (const double at : {-0.2, 0.2}) {
+        if (wide) {
+            cairo_move_to(cr, at * w, -h * 0.36);
+            cairo_line_to(cr, at * w, h * 0.36);
+        } else {
+            cairo_move_to(cr, -w * 0.36, at * h * 0.8);
+            cairo_line_to(cr, w * 0.36, at * h * 0.8);
+        }
     }
     SetColor(cr, Lighter(kPlate, 0.35), 0.8);
     cairo_stroke(cr);

@@ -5,7 +5,8 @@
 namespace lantaro::art {
 
 // The heads-up display's pictures, centred at the origin in their own units.
-// The top panel, w x h: a deep glassy plate with a gold rim and three column dividers.
+// The level's panel, w x h: a deep glassy plate with a gold rim and dividers between three
+// columns side by side, or (taller than wide) three stacked rows.
 void PaintHudPanel(cairo_t* cr, double w, double h);
 // The star bar's groove and its gold filling, w x h pills.
 void PaintBarTrack(cairo_t* cr, double w, double h);

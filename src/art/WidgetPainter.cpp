@@ -1,7 +1,9 @@
 #include "art/WidgetPainter.h"
 
+#include <cmath>
 #include <numbers>
 
+#include "art/Fills.h"
 #include "art/Shapes.h"
 
 namespace lantaro::art {
@@ -11,25 +13,16 @@ namespace {
 constexpr Rgb kPlate{.r = 0.17, .g = 0.10, .b = 0.34};
 constexpr double kPi = std::numbers::pi;
 
-void Gradient(cairo_t* cr, double top, double bottom, Rgb from, Rgb to, double alpha = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
-    AddStop(p, 0, from, alpha);
-    AddStop(p, 1, to, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 }  // namespace
 
 void PaintPopupPanel(cairo_t* cr, double w, double h) {
     const double rim = w * 0.022;
     const double corner = w * 0.08;
     RoundedRect(cr, -w / 2, -h / 2, w, h, corner);
-    Gradient(cr, -h / 2, h / 2, Lighter(palette::kGold, 0.3), palette::kFrameEdge);
+    FillGoldRim(cr, h);
 
     RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, corner * 0.85);
-    Gradient(cr, -h / 2, h / 2, Lighter(kPlate, 0.2), Darker(kPlate, 0.3), 0.97);
+    FillVertical(cr, -h / 2, h / 2, Lighter(kPlate, 0.2), Darker(kPlate, 0.3), 0.97);
 
     // The title band and a sheen over it, as on the top panel's glass; as tall as the title's
     // line on the panels' heights, so no empty strip shows under it.
@@ -53,7 +46,7 @@ void PaintPillButton(cairo_t* cr, double w, double h, Rgb base) {
     SetColor(cr, Darker(base, 0.55));
     cairo_fill(cr);
     RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, h / 2 - rim);
-    Gradient(cr, -h / 2, h / 2, Lighter(base, 0.35), Darker(base, 0.2));
+    FillVertical(cr, -h / 2, h / 2, Lighter(base, 0.35), Darker(base, 0.2));
     // The gloss across the upper half.
     RoundedRect(cr, -w / 2 + 3 * rim, -h / 2 + 1.6 * rim, w - 6 * rim, h * 0.36, h * 0.18);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
@@ -61,16 +54,32 @@ void PaintPillButton(cairo_t* cr, double w, double h, Rgb base) {
 }
 
 void PaintRoundButton(cairo_t* cr) {
-    cairo_arc(cr, 0, 0, 0.5, 0, 2 * kPi);
-    SetColor(cr, palette::kFrameEdge);
+    PaintRimmedPlate(cr, palette::kFrameEdge, Lighter(kPlate, 0.55), Darker(kPlate, 0.1));
+}
+
+void PaintTapSign(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, 0, 0, 0.1, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_arc(cr, 0, 0, 0.45, 0, 2 * kPi);
-    cairo_pattern_t* body = cairo_pattern_create_radial(-0.12, -0.18, 0.05, 0, 0, 0.5);
-    AddStop(body, 0, Lighter(kPlate, 0.55));
-    AddStop(body, 1, Darker(kPlate, 0.1));
-    cairo_set_source(cr, body);
+    cairo_set_line_width(cr, 0.05);
+    cairo_arc(cr, 0, 0, 0.2, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_arc(cr, 0, 0, 0.3, 0, 2 * kPi);
+    cairo_stroke(cr);
+}
+
+void PaintMotionSign(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, 0.12, 0, 0.14, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.06);
+    for (const double y : {-0.12, 0.0, 0.12}) {
+        cairo_move_to(cr, -0.3 + std::abs(y), y);
+        cairo_line_to(cr, -0.06, y);
+    }
+    cairo_stroke(cr);
 }
 
 void PaintSoundSign(cairo_t* cr) {
@@ -149,7 +158,7 @@ void PaintAdvertScreen(cairo_t* cr, double w, double h) {
     constexpr Rgb kTop{.r = 0.04, .g = 0.30, .b = 0.36};
     constexpr Rgb kBottom{.r = 0.05, .g = 0.06, .b = 0.20};
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);
-    Gradient(cr, -h / 2, h / 2, kTop, kBottom);
+    FillVertical(cr, -h / 2, h / 2, kTop, kBottom);
     // Broad diagonal bands, as a placeholder is marked in print, faint enough for text on top.
     cairo_save(cr);
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -17,7 +18,8 @@ namespace {
 
 constexpr float kCollectedScale = 0.5f;
 constexpr float kSpinDegreesPerSecond = 1000;
-constexpr float kArrival = 0.5f;  // progress at which a flight lands
+constexpr float kArrival = 0.5f;            // progress at which a flight lands
+constexpr float kReducedMotionPace = 1.6f;  // flights this much quicker with reduced motion
 // Above the board and the whole panel (its pictures and counts), under the banners.
 constexpr int kFlightOrder = 10;
 
@@ -102,7 +104,9 @@ Routine LevelManager::AnimateIngredient(Handle<GameObject> copy, int slot) {
     const AnimationCurve x{AnimatedProperty::LocalX, {{0, from.x}, {0.4f, to.x}}};
     const AnimationCurve y{AnimatedProperty::LocalY,
                            {{0, from.y}, {0.2f, from.y + random.Range(-2.0f, 0.5f)}, {0.5f, to.y}}};
-    const float speed = random.Range(0.4f, 0.6f);
+    const float drawn = random.Range(0.4f, 0.6f);
+    const float speed =
+        GamePlayerPrefsData::Instance().IsReducedMotionActive ? drawn * kReducedMotionPace : drawn;
     const Micros start = world().clock().now();
     const float step = static_cast<float>(MicrosToSeconds(kFixedStep));
     for (float d = 0; d < kArrival;) {

@@ -1,10 +1,12 @@
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "level/SwapSelection.h"
 #include "match/Item.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "progress/CanvasGlobal.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -52,20 +54,39 @@ void LevelManager::Update() {
     }
 }
 
+SwapSelection* LevelManager::TapToSwap() const {
+    if (!GamePlayerPrefsData::Instance().IsTapToSwapActive) {
+        return nullptr;
+    }
+    return gameObject().GetComponent<SwapSelection>();
+}
+
 void LevelManager::PointerPressed(Vec2 point) {
     OnStartPlay().Raise();
+    tappedItem_.Reset();
     Item* piece = GetItemAt(point);
+    SwapSelection* selection = TapToSwap();
     if (!piece || dragBlocked || limit <= 0 || UseBoostOn(*piece)) {
+        if (selection && !dragBlocked) {
+            selection->Clear();
+        }
         return;
     }
     const Square* square = piece->square.get();
     if (square && !square->IsSwappable()) {
         return;
     }
+    if (selection && selection->SwapOnPress(*piece)) {
+        return;
+    }
     piece->SetDragThis(true);
     piece->mousePos = point;
     piece->deltaPos = {};
     pressedItem_ = piece->handle();
+    if (selection) {
+        tappedItem_ = piece->handle();
+        tappedWasSelected_ = selection->selected() == piece;
+    }
 }
 
 void LevelManager::PointerReleased(Vec2 point) {
@@ -73,6 +94,14 @@ void LevelManager::PointerReleased(Vec2 point) {
         piece->SetDragThis(false);
         piece->switchDirection = {};
     }
+    Item* tapped = tappedItem_.get();
+    SwapSelection* selection = TapToSwap();
+    // The pointer never passed the drag threshold: a tap.
+    if (selection && tapped && !dragBlocked &&
+        tapped->deltaPos.xy().Length() <= Item::kDragThreshold) {
+        selection->Tapped(*tapped, tappedWasSelected_);
+    }
+    tappedItem_.Reset();
 }
 
 }  // namespace lantaro

@@ -30,6 +30,7 @@ class GameObject;
 class Item;
 class ScreenShake;
 class Square;
+class SwapSelection;
 
 // The level controller: the game state and its transitions, the preparation of a level from
 // its file, the board of squares and the level's goal counters. One per world, reached through
@@ -224,6 +225,8 @@ class LevelManager : public Component, public LevelDefinition {
     Handle<GameObject> Level;
     Handle<GameObject> LevelsMap;
     Handle<GameObject> levelCanvas;
+    // The squid of the map's reveals, made on the first one.
+    Handle<GameObject> MapRevealEnemy;
     Handle<GameObject> ingrObject;
     Handle<GameObject> blocksObject;
     Handle<GameObject> scoreTargetObject;
@@ -322,6 +325,8 @@ class LevelManager : public Component, public LevelDefinition {
     void FitCameraToScreen();
     void PointerPressed(Vec2 point);
     void PointerReleased(Vec2 point);
+    // The tap-to-swap choice when that setting is on, else null.
+    SwapSelection* TapToSwap() const;
     void RunEntryAction(GameState state);
     // Leaving a level: its routines (cascade, bonus show, failure banner, time tick, flights)
     // end with it, and the flags they would have cleared on their way out are cleared.
@@ -352,7 +357,10 @@ class LevelManager : public Component, public LevelDefinition {
     RoutineHandle cascade_;
     bool cascadeAgain_ = false;           // FallingDown was asked while the cascade ran
     std::optional<Screen> fittedScreen_;  // the screen the camera was last fitted to
+    bool mapShown_ = true;                // the map, not a board, is in view
     Handle<Item> pressedItem_;            // the piece the last press started dragging
+    Handle<Item> tappedItem_;             // with tap-to-swap: the piece pressed, until released
+    bool tappedWasSelected_ = false;      // it was the chosen piece when pressed
     std::uint64_t countPass_ = 1;         // pieces marked with it are in countedSquares
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/LandscapeFit.h"
 #include "level/LevelManager.h"
 #include "level/LevelPlayability.h"
 #include "level/ProgressBarScript.h"
@@ -97,12 +98,20 @@ void LevelManager::FitCameraToScreen() {
         std::max(rounded(static_cast<float>(screen.height) / static_cast<float>(screen.width)),
                  rounded(CanvasFit::kReference.y / CanvasFit::kReference.x));
     w.camera().orthographicSize = aspect * 7.95f * 0.5f;
+    // A level lying down fills the height; its panel and boost bar stand beside the board.
+    if (!mapShown_) {
+        if (const auto landscape = FitLandscape(screen)) {
+            w.camera().orthographicSize = landscape->cameraHalfHeight;
+        }
+    }
     fittedScreen_ = screen;
 }
 
 void LevelManager::EnableMap(bool enable) {
     World& w = world();
-    if (enable) {
+    mapShown_ = enable;
+    // A board in portrait keeps the map's view; lying down it gets the view of its own.
+    if (enable || FitLandscape(w.screen())) {
         FitCameraToScreen();
     }
     if (auto* mapCamera = gameObject().GetComponent<MapCamera>()) {

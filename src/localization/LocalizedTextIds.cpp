@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 118> kIds{
+constexpr std::array<std::string_view, 120> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -89,6 +89,8 @@ constexpr std::array<std::string_view, 118> kIds{
     "ID_SETTINGS_FEEDBACK",
     "ID_SETTINGS_LANGUAGE",
     "ID_SETTINGS_VERSION",
+    "ID_SETTINGS_TAPTOSWAP",
+    "ID_SETTINGS_REDUCEDMOTION",
     "ID_TUTORIAL_DRAGTHECAT",
     "ID_MAINMENU_AGREEMENT_DESCRIPTION",
     "ID_MAINMENU_AGREEMENT_ACCEPT",

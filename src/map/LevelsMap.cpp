@@ -7,14 +7,22 @@
 #include "audio/SoundBase.h"
 #include "level/LevelManager.h"
 #include "map/Map.h"
+#include "map/MapBuilding.h"
 #include "map/MapCamera.h"
+#include "map/MapReward.h"
+#include "map/PendingMapReward.h"
+#include "map/SquidSwimAndSpit.h"
+#include "map/ViewAnchor.h"
 #include "map/WaypointsMover.h"
+#include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PopupStack.h"
 #include "platform/SceneManager.h"
+#include "platform/Templates.h"
 #include "platform/World.h"
+#include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
@@ -24,6 +32,7 @@ namespace {
 constexpr int kLevelsPerArea = 20;
 constexpr int kLongestWalk = 5;    // levels; a farther node is walked to from five before it
 constexpr float kShownMargin = 2;  // world units beyond the view an area still counts as in view
+constexpr const char* kSquidTemplate = "Prefabs/MapRevealEnemies/Squid";
 
 struct LevelsMapStatics {
     Handle<LevelsMap> instance;
@@ -272,6 +281,19 @@ void LevelsMap::LoadAllMapCachedDataNow() {
     }
     TeleportToLevelInternal(OpenNode(), true);
     SetCameraToCharacter();
+    OfferPendingReward();
+}
+
+void LevelsMap::OfferPendingReward() {
+    const std::optional<PendingMapReward> pending = PendingMapReward::Saved();
+    if (!pending) {
+        return;
+    }
+    world().log().Info("A building's reward not taken yet is offered again: " +
+                       PendingMapReward::Text(pending->type, pending->count));
+    MapReward::CurrentBuildingReward() = pending->type;
+    MapReward::CurrentBuildingRewardCount() = pending->count;
+    CanvasGlobal::Show(CanvasGlobal::Instance().UIMapReward);
 }
 
 void LevelsMap::LoadAllCachedLevels() {
@@ -385,24 +407,61 @@ void LevelsMap::SetStarsType(lantaro::StarsType starsType) {
     }
 }
 
+SquidSwimAndSpit* LevelsMap::Squid() {
+    LevelManager* controller = LevelManager::THIS();
+    if (!controller) {
+        return nullptr;
+    }
+    if (!controller->MapRevealEnemy) {
+        const Template* squid = world().templates().Find(kSquidTemplate);
+        if (!squid) {
+            world().log().Error(std::string("No object template ") + kSquidTemplate);
+            return nullptr;
+        }
+        // The squid swims in the view, wherever the camera is.
+        GameObject& view = world().scene().CreateObject("RevealView", &controller->gameObject());
+        view.AddComponent<ViewAnchor>();
+        controller->MapRevealEnemy = Instantiate(world().scene(), *squid, &view).handle();
+    }
+    return controller->MapRevealEnemy->GetComponent<SquidSwimAndSpit>();
+}
+
+Routine LevelsMap::SquidReveal(Map* area) {
+    SquidSwimAndSpit* squid = Squid();
+    const std::vector<MapLevel*> buildings = area ? area->GetBuildings() : std::vector<MapLevel*>{};
+    if (squid) {
+        co_await StartRoutine(squid->StartAnimation(buildings));
+    } else if (buildings.empty()) {
+        world().log().Info("No target to spit on.");
+    }
+}
+
+void LevelsMap::PlayOverlay(const char* state) {
+    if (GameObject* overlay = CanvasMapObject.get()) {
+        if (Animation* player = overlay->GetComponent<Animation>()) {
+            player->Play(state);
+        }
+    }
+}
+
 Routine LevelsMap::RevealFirstMap() {
     world().log().Info("Revealing the first map");
     co_await WaitUntil([] { return LevelManager::THIS() != nullptr; });
     MusicBase::Instance().Stop(3);
     co_await WaitSeconds(2);
     MapLevel* current = GetLevel(OpenNode());
+    MapLevel* next = GetLevel(OpenNode() + 1);
     MapCamera* camera = Camera();
     if (!current || !camera) {
         co_return;
     }
     MapCamera::SetInputActive(false);
     camera->MoveTo(current->position(), 0.5f);
-    Map* area = current->map;
-    if (area) {
-        camera->MoveTo(area->mapRevealCameraPosition, 3);
+    if (const Map* shown = next ? next->map : current->map) {
+        camera->MoveTo(shown->mapRevealCameraPosition, 3);
     }
-    // The area's buildings are what the squid spits on; a map without them has none.
-    world().log().Info("No target to spit on.");
+    Map* area = current->map;
+    co_await StartRoutine(SquidReveal(area));
     MusicBase::Instance().Play(MusicBase::Instance().MusicMap, true, 0);
     co_await WaitSeconds(1);
     if (area) {
@@ -421,6 +480,7 @@ Routine LevelsMap::RevealFirstMap() {
 
 Routine LevelsMap::UnlockNextLevel(int stars) {
     world().log().Info("Unlocking Next level ...");
+    co_await WaitUntil([] { return LevelsMap::_instance() != nullptr; });
     const int open = OpenNode();
     const bool last = open == static_cast<int>(GetMapLevels().size());
     MapLevel* current = GetLevel(open);
@@ -431,23 +491,26 @@ Routine LevelsMap::UnlockNextLevel(int stars) {
     }
     MapCamera::SetInputActive(false);
     co_await StartRoutine(current->RevealStars(stars));
-    if (next) {
-        Map* area = next->map;
-        if (area && !area->revealed()) {
+    const MapBuilding* building = current->Building.get();
+    if (building) {
+        PlayOverlay("CanvasMap_Disappear");
+        camera->MoveTo(building->GetPosition(), 0.5f);
+        co_await StartRoutine(current->RevealBuildingStatus(BuildingStatus::completed, 1.5));
+        Map* area = next ? next->map : nullptr;
+        if (next && building->isGate && area && next->IsLevelLocked()) {
             // The gate is passed: the next area shows, node by node.
             MusicBase::Instance().Stop(2);
-            co_await camera->MoveTo(area->mapRevealCameraPosition, 3);
-            world().log().Info("No target to spit on.");
+            camera->MoveTo(area->mapRevealCameraPosition, 3);
+            co_await StartRoutine(SquidReveal(area));
             MusicBase::Instance().Play(MusicBase::Instance().MusicMap, true, 0);
             co_await WaitSeconds(1);
             co_await StartRoutine(area->RevealMap());
-            if (Map* passed = current->map) {
-                passed->SetGateStatus(BuildingStatus::completed);
-            }
             co_await camera->MoveTo(next->position(), 1);
-        } else {
-            camera->MoveTo(next->position(), 0.5f);
         }
+    } else if (next) {
+        camera->MoveTo(next->position(), 0.5f);
+    }
+    if (next) {
         co_await WaitSeconds(0.5);
         co_await StartRoutine(next->UnlockLevel());
         SoundBase::Instance().PlayOneShot(SoundBase::Instance().ItemDrop[1]);
@@ -457,6 +520,9 @@ Routine LevelsMap::UnlockNextLevel(int stars) {
         if (LevelManager* controller = LevelManager::THIS()) {
             controller->LoadLevel();
         }
+    }
+    if (building) {
+        PlayOverlay("CanvasMap_Appear");
     }
     MapCamera::SetInputActive(true);
 }

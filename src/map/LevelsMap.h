@@ -15,6 +15,7 @@ namespace lantaro {
 class GameObject;
 class Map;
 class MapCamera;
+class SquidSwimAndSpit;
 class WaypointsMover;
 
 // The map's controller: keeps every node's status and stars in line with the saved progress,
@@ -25,6 +26,8 @@ class LevelsMap : public Component {
 
     Handle<GameObject> CharacterObject;
     Handle<GameObject> CanvasMapObject;
+    // The burst played at a building as it is finished.
+    Handle<GameObject> ParticleBuildingUnlock;
     Handle<lantaro::WaypointsMover> WaypointsMover;
     Handle<MapLevel> CharacterLevel;
     lantaro::TranslationType TranslationType = lantaro::TranslationType::Walk;
@@ -71,9 +74,12 @@ class LevelsMap : public Component {
     void SetStarsEnabled(bool bEnabled);
     void SetStarsType(lantaro::StarsType starsType);
     Routine RevealFirstMap();
-    // The map's steps after a won level: its stars, the next area if it was hidden, the next
-    // node opened and the avatar walking there.
+    // The map's steps after a won level: its stars, its building finished with its reward, the
+    // next area revealed past a gate, the next node opened and the avatar walking there.
     Routine UnlockNextLevel(int stars);
+
+    // The squid of the reveals, made on first use; null without the level controller.
+    SquidSwimAndSpit* Squid();
 
     // Starts a routine of a node or an area on the controller, which stays active while the
     // areas out of view are switched off.
@@ -92,6 +98,12 @@ class LevelsMap : public Component {
     MapLevel* NodeAt(Vec2 screenPoint) const;
     void Taps();
     void ShowAreasInView();
+    // The squid swims over the area spitting ink on its buildings.
+    Routine SquidReveal(Map* area);
+    // Plays a state on the map overlay's player.
+    void PlayOverlay(const char* state);
+    // A building's reward handed out before the game was closed, and not taken.
+    void OfferPendingReward();
     // The open level, kept to the nodes the map has.
     int OpenNode() const;
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "audio/SoundBase.h"
+#include "map/MapBuilding.h"
 #include "map/MapLevel.h"
 #include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "progress/GamePlayerPrefsData.h"
 
@@ -20,23 +21,45 @@ void Map::SetMapRevealed(bool toggle) {
     world().log().Info("Setting map " + std::to_string(mapNumber) +
                        (toggle ? " as : revealed" : " as : not revealed"));
     revealed_ = toggle;
+    const int highest = GamePlayerPrefsData::Instance().HighestLevelUnlocked();
     for (const Handle<MapLevel>& node : mapLevels) {
-        if (MapLevel* level = node.get()) {
-            level->ShowLevel(toggle);
+        MapLevel* level = node.get();
+        if (!level) {
+            continue;
         }
-    }
-    if (!toggle) {
-        SetGateStatus(BuildingStatus::locked);
+        level->ShowLevel(toggle);
+        const MapBuilding* building = level->Building.get();
+        if (!building) {
+            continue;
+        }
+        if (!toggle) {
+            level->SetBuildingStatus(building->isGate ? BuildingStatus::locked
+                                                      : BuildingStatus::neutral);
+        } else if (!building->isGate) {
+            const bool won = level->StarsCount > 0 && level->Number <= highest;
+            level->SetBuildingStatus(won ? BuildingStatus::completed : BuildingStatus::locked);
+        }
     }
 }
 
 void Map::SetGateStatus(BuildingStatus status) {
-    if (!mapLevelGate) {
-        return;
+    if (MapLevel* gate = mapLevelGate.get()) {
+        gate->SetBuildingStatus(status);
     }
-    if (SpriteRenderer* picture = gate.get()) {
-        picture->sprite = status == BuildingStatus::completed ? gateOpen : gateClosed;
+}
+
+std::vector<MapLevel*> Map::GetBuildings() const {
+    std::vector<MapLevel*> buildings;
+    for (const Handle<MapLevel>& node : mapLevels) {
+        MapLevel* level = node.get();
+        if (level && level->Building && !level->Building->isGate) {
+            buildings.push_back(level);
+        }
     }
+    world().log().Info(std::to_string(buildings.size()) + " buildings found from the " +
+                       std::to_string(mapLevels.size()) + " levels on map " +
+                       std::to_string(mapNumber));
+    return buildings;
 }
 
 Routine Map::RevealMap() {
@@ -48,6 +71,7 @@ Routine Map::RevealMap() {
         if (MapLevel* level = node.get()) {
             level->ShowLevel(true);
         }
+        SoundBase::Instance().PlayOneShot(SoundBase::Instance().ItemDrop[0]);
         co_await WaitSeconds(kNodeAppearStep);
     }
 }

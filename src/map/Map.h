@@ -13,7 +13,6 @@ namespace lantaro {
 
 class GameObject;
 class MapLevel;
-class SpriteRenderer;
 
 // One map area of twenty levels: hidden until revealed, then its nodes show.
 class Map : public Component {
@@ -22,19 +21,18 @@ class Map : public Component {
     std::int32_t levelCount = 20;
     Vec3 mapRevealCameraPosition;
     std::vector<Handle<MapLevel>> mapLevels;  // by Number
+    // The node whose building is the gate towards the next area.
     Handle<MapLevel> mapLevelGate;
-    // The gate towards the next area, drawn closed until that area is revealed; the closed and
-    // open pictures.
-    Handle<SpriteRenderer> gate;
-    std::string gateClosed;
-    std::string gateOpen;
     // The area's band of the world, for showing only the areas in view.
     float bottom = 0;
     float top = 0;
 
     bool revealed() const { return revealed_; }
     void SetMapRevealed(bool toggle);
+    // The gate building's status; nothing for an area without a gate.
     void SetGateStatus(BuildingStatus status);
+    // The nodes with a building that is not the gate, in level order.
+    std::vector<MapLevel*> GetBuildings() const;
     // The area's nodes appear one by one.
     Routine RevealMap();
 

@@ -113,9 +113,67 @@ Vec2 Point(const json& value, const std::string& place) {
             Number(value[1], Index(place, 1), -kFarthest, kFarthest)};
 }
 
+template <std::size_t N>
+std::string Named(const json& value, const std::string& place, const std::string_view (&names)[N]) {
+    std::string listed;
+    for (std::string_view name : names) {
+        if (value.is_string() && value.get<std::string>() == name) {
+            return std::string(name);
+        }
+        listed += (listed.empty() ? "" : ", ") + std::string(name);
+    }
+    Fail(place, "must be one of " + listed);
+}
+
+MapBuildingData ReadBuilding(const json& value, const std::string& place) {
+    Object(value, place, {"form", "isGate", "at", "reward", "decorations"});
+    MapBuildingData building;
+    building.form = Named(Field(value, place, "form"), Join(place, "form"), kBuildingForms);
+    building.isGate = Flag(value, place, "isGate", false);
+    if (building.isGate != (building.form == "gate")) {
+        Fail(Join(place, "form"), "a gate has the form gate, and only a gate has it");
+    }
+    if (value.contains("at")) {
+        if (building.isGate) {
+            Fail(Join(place, "at"), "a gate stands where the path leaves its area");
+        }
+        building.offset = Point(value.at("at"), Join(place, "at"));
+        if (std::hypot(building.offset.x, building.offset.y) > 4) {
+            Fail(Join(place, "at"), "must stand within 4 units of its node");
+        }
+    }
+    if (value.contains("reward")) {
+        const std::string rewardPlace = Join(place, "reward");
+        const json& reward = Object(value.at("reward"), rewardPlace, {"type", "count"});
+        const json& type = Field(reward, rewardPlace, "type");
+        const auto named =
+            type.is_string() ? BuildingRewardByName(type.get<std::string>()) : std::nullopt;
+        if (!named || *named == BuildingRewardType::none) {
+            Fail(Join(rewardPlace, "type"),
+                 "must be a boost (ExtraMoves, Packages, Stripes, ExtraTime, Bomb, "
+                 "Colorful_bomb, Hand, Random_color), Gems or Life");
+        }
+        building.reward = *named;
+        building.rewardCount =
+            Whole(Field(reward, rewardPlace, "count"), Join(rewardPlace, "count"), 1, 999);
+    }
+    if (value.contains("decorations")) {
+        const json& decorations = value.at("decorations");
+        const std::string listPlace = Join(place, "decorations");
+        if (!decorations.is_array() || decorations.size() > 3) {
+            Fail(listPlace, "must be a list of at most 3 decorations");
+        }
+        for (std::size_t i = 0; i < decorations.size(); ++i) {
+            building.decorations.push_back(
+                Named(decorations[i], Index(listPlace, i), kBuildingDecorations));
+        }
+    }
+    return building;
+}
+
 MapNodeData ReadNode(const json& value, const std::string& place, const MapData& map,
                      int expected) {
-    Object(value, place, {"number", "waypoint", "scale"});
+    Object(value, place, {"number", "waypoint", "scale", "building"});
     MapNodeData node;
     node.number = Whole(Field(value, place, "number"), Join(place, "number"), 1, 1'000'000);
     if (node.number != expected) {
@@ -126,6 +184,9 @@ MapNodeData ReadNode(const json& value, const std::string& place, const MapData&
     node.waypoint = Whole(Field(value, place, "waypoint"), Join(place, "waypoint"), 0, last);
     if (value.contains("scale")) {
         node.scale = Number(value.at("scale"), Join(place, "scale"), 0.1f, 5);
+    }
+    if (value.contains("building")) {
+        node.building = ReadBuilding(value.at("building"), Join(place, "building"));
     }
     return node;
 }
@@ -167,13 +228,20 @@ MapAreaData ReadArea(const json& value, const std::string& place, const MapData&
         const int last = area.nodes.back().number;
         area.gateNode = Whole(value.at("gateNode"), Join(place, "gateNode"), first, last);
     }
+    for (std::size_t i = 0; i < area.nodes.size(); ++i) {
+        const MapNodeData& node = area.nodes[i];
+        if (node.building && node.building->isGate && area.gateNode != node.number) {
+            Fail(Join(Index(nodesPlace, i), "building"),
+                 "a gate stands only on its area's gateNode");
+        }
+    }
     return area;
 }
 
 MapData Read(const json& root, int levelCount) {
     Object(root, "",
            {"waypoints", "speed", "bounds", "translationType", "starsType", "starsEnabled",
-            "isClickEnabled", "isConfirmationEnabled", "areas"});
+            "isClickEnabled", "isConfirmationEnabled", "squid", "areas"});
     MapData map;
     const json& waypoints = Field(root, "", "waypoints");
     if (!waypoints.is_array() || waypoints.size() < 2) {
@@ -197,6 +265,10 @@ MapData Read(const json& root, int levelCount) {
     map.isClickEnabled = Flag(root, "", "isClickEnabled", true);
     map.isConfirmationEnabled = Flag(root, "", "isConfirmationEnabled", false);
 
+    if (root.contains("squid")) {
+        const json& squid = Object(root.at("squid"), "squid", {"inkBlobs"});
+        map.squidInkBlobs = Whole(Field(squid, "squid", "inkBlobs"), "squid.inkBlobs", 0, 100);
+    }
     const json& areas = Field(root, "", "areas");
     if (!areas.is_array() || areas.empty()) {
         Fail("areas", "must be a list of at least one area");

@@ -6,17 +6,35 @@
 #include <variant>
 #include <vector>
 
+#include "map/BuildingRewardType.h"
 #include "map/MapTypes.h"
 #include "platform/Math.h"
 
 namespace lantaro {
 
-// One level node as the map file places it: its level, the waypoint it stands on (its position)
-// and its picture's scale.
+// A building beside a node: its look (`form`, one of kBuildingForms), whether it is its area's
+// gate, where it stands from its node (a gate stands where the path leaves the area), the reward
+// its level's win hands out and the decorations animated with it (kBuildingDecorations).
+struct MapBuildingData {
+    std::string form;
+    bool isGate = false;
+    Vec2 offset{1.4f, 0};
+    BuildingRewardType reward = BuildingRewardType::none;
+    int rewardCount = 0;
+    std::vector<std::string> decorations;
+};
+
+inline constexpr std::string_view kBuildingForms[] = {"cottage", "windmill", "tower", "fountain",
+                                                      "gate"};
+inline constexpr std::string_view kBuildingDecorations[] = {"sparkle", "hammer", "flag"};
+
+// One level node as the map file places it: its level, the waypoint it stands on (its position),
+// its picture's scale and the building beside it, if any.
 struct MapNodeData {
     int number = 0;
     int waypoint = 0;
     float scale = 1;
+    std::optional<MapBuildingData> building;
 };
 
 // One map area: its band of the map (world y from bottom to top), its look, where the camera
@@ -42,6 +60,8 @@ struct MapData {
     bool starsEnabled = true;
     bool isClickEnabled = true;
     bool isConfirmationEnabled = false;
+    // The ink blobs the squid of a reveal carries; each is spat once in a run of the game.
+    int squidInkBlobs = 0;
     std::vector<MapAreaData> areas;
 
     int nodeCount() const;
@@ -58,7 +78,8 @@ struct MapDataError {
 };
 
 // Reads and checks a map file's text: every field's type and range, levels 1 to N in area
-// order, 20 levels an area, each node on a waypoint of its own, the gate inside its area.
+// order, 20 levels an area, each node on a waypoint of its own, the gate inside its area and the
+// gate building on the gate node only.
 // `levelCount` is the number of levels the saved data keeps.
 std::variant<MapData, MapDataError> ReadMapData(std::string_view text, int levelCount);
 

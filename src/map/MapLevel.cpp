@@ -2,6 +2,7 @@
 
 #include "map/LevelsMap.h"
 #include "map/Map.h"
+#include "map/MapBuilding.h"
 #include "map/MapCamera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -122,6 +123,23 @@ Routine MapLevel::UnlockLevel() {
 
 Vec2 MapLevel::position() const {
     return transform().position().xy();
+}
+
+void MapLevel::SetBuildingStatus(BuildingStatus status) {
+    if (MapBuilding* building = Building.get()) {
+        building->SetStatus(status);
+    }
+}
+
+Routine MapLevel::RevealBuildingStatus(BuildingStatus status, double delay) {
+    if (MapBuilding* building = Building.get()) {
+        co_await building->RevealStatus(status, delay);
+    }
+}
+
+Vec3 MapLevel::GetBuildingPosition() const {
+    const MapBuilding* building = Building.get();
+    return building ? building->GetPosition() : Vec3{};
 }
 
 bool MapLevel::Reacts() const {

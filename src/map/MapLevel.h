@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "map/BuildingStatus.h"
 #include "map/MapTypes.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -13,6 +14,7 @@ namespace lantaro {
 
 class GameObject;
 class Map;
+class MapBuilding;
 class SpriteRenderer;
 
 // One level node of the map: its status, its stars and the pictures that show them.
@@ -39,7 +41,8 @@ class MapLevel : public Component {
     // Picture names of the node: open and won forms.
     std::string openSprite;
     std::string starredSprite;
-    float radius = 0.5f;  // world units a tap may land from its centre
+    float radius = 0.5f;           // world units a tap may land from its centre
+    Handle<MapBuilding> Building;  // the building beside it, if any
 
     bool IsLevelLocked() const { return levelStatus == LevelStatus::locked; }
     void SetLevelStars(std::int32_t starsCount);
@@ -51,6 +54,12 @@ class MapLevel : public Component {
     Routine RevealStars(std::int32_t starsCount);
     Routine UnlockLevel();
     Vec2 position() const;
+
+    void SetBuildingStatus(BuildingStatus status);
+    // The building's status change with its show, run to its end; at once without a building.
+    Routine RevealBuildingStatus(BuildingStatus status, double delay);
+    // Zero without a building.
+    Vec3 GetBuildingPosition() const;
 
     // Touch feedback; the release picks the level when `chosen`.
     void OnPressed();

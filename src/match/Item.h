@@ -102,6 +102,8 @@ class Item : public Component {
     void SetDebugType(ItemsTypes kind);
 
     // --- dragging and swapping ---
+    // How far the pointer must move, in world units, before a drag chooses its direction.
+    static constexpr float kDragThreshold = 0.1f;
     // The pointer in world units.
     Vec3 GetMousePosition() const;
     // Chooses the swap direction once the drag passes 0.1 units, and starts the swap.
@@ -110,6 +112,9 @@ class Item : public Component {
     // is chosen yet. Run each frame with the pointer, and by the level's input step for every
     // pointer event, so a swipe quicker than a frame still swaps.
     void DragTo(Vec3 pointer);
+    // Swaps with the piece on a neighbouring square as a drag towards it would (a tap on the
+    // piece, then on its neighbour).
+    void SwitchTowards(const Square& neighbour);
     void ResetDrag();
 
     // --- falling ---

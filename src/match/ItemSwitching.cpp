@@ -47,9 +47,20 @@ void Item::DragTo(Vec3 pointer) {
     }
 }
 
+void Item::SwitchTowards(const Square& neighbour) {
+    const Square* own = square.get();
+    if (!own) {
+        return;
+    }
+    SetDragThis(true);
+    // A drag's delta points from the pointer back to the piece: left is +x, down (row + 1) +y.
+    SwitchDirection({static_cast<float>(own->col - neighbour.col),
+                     static_cast<float>(neighbour.row - own->row), 0});
+}
+
 void Item::SwitchDirection(Vec3 delta) {
     deltaPos = delta;
-    if (delta.xy().Length() <= 0.1f) {
+    if (delta.xy().Length() <= kDragThreshold) {
         return;
     }
     if (std::abs(delta.x) > std::abs(delta.y)) {

@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/World.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -52,6 +53,9 @@ Routine ScreenShake::ShakeCor(ShakeDirections direction, float duration, float a
     const Vec3 position = camera.position;
     const float size = camera.orthographicSize;
     Random& random = world().random();
+    // Reduced motion keeps the camera still, but the shake still takes its random numbers, so
+    // what follows deals the same pieces.
+    const bool still = GamePlayerPrefsData::Instance().IsReducedMotionActive;
     for (float elapsed = 0; elapsed <= duration;) {
         Vec3 offset;
         switch (direction) {
@@ -65,7 +69,7 @@ Routine ScreenShake::ShakeCor(ShakeDirections direction, float duration, float a
                 offset = InsideUnitSphere(random);
                 break;
         }
-        const float fade = 1 - elapsed / duration;
+        const float fade = still ? 0 : 1 - elapsed / duration;
         camera.orthographicSize = size - fade * zoom;
         camera.position = position + offset * (amount * fade);
         co_await NextFrame();

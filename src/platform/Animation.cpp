@@ -51,18 +51,22 @@ void Animation::MapTrigger(std::string trigger, std::string clip) {
     triggers_[std::move(trigger)] = std::move(clip);
 }
 
-bool Animation::Play(std::string_view name) {
+bool Animation::Play(std::string_view name, float normalizedTime) {
     auto it = clips_.find(name);
     if (it == clips_.end()) {
         return false;
     }
+    const AnimationClip& clip = it->second;
     playing_ = it->first;
-    clip_ = &it->second;
+    clip_ = &clip;
     SetUpdating(true);
     ++plays_;
-    time_ = 0;
+    time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length();
     nextEvent_ = 0;
-    Apply(it->second, 0);
+    while (time_ > 0 && nextEvent_ < clip.events.size() && clip.events[nextEvent_].time < time_) {
+        ++nextEvent_;
+    }
+    Apply(clip, time_);
     return true;
 }
 
@@ -100,7 +104,7 @@ void Animation::Update() {
     // A reference, not the member: an event may start another clip.
     const AnimationClip& clip = *clip_;
     const float length = clip.length();
-    time_ += world().clock().deltaTime();
+    time_ += world().clock().deltaTime() * speed;
     Apply(clip, clip.loop && length > 0 ? std::min(time_, length) : time_);
 
     Handle<Animation> self = HandleOf(this);

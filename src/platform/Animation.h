@@ -56,8 +56,12 @@ class Animation : public Component {
     void AddClip(std::string name, AnimationClip clip);
     void MapTrigger(std::string trigger, std::string clip);
 
-    // Starts the clip from its beginning; false when there is no such clip.
-    bool Play(std::string_view name);
+    // How fast clips play: 2 plays them twice as fast.
+    float speed = 1;
+
+    // Starts the clip from its beginning, or from a fraction of its length (events before that
+    // point are passed over); false when there is no such clip.
+    bool Play(std::string_view name, float normalizedTime = 0);
     void SetTrigger(std::string_view trigger);
     void Stop();
 

@@ -102,6 +102,9 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                     entries.emplace_back(Place(*c, DrawKind::Sprite, renderer.sortingLayerName,
                                                renderer.sortingOrder, i, renderer.color));
                 e.item.sprite = renderer.sprite;
+                e.item.clipped = renderer.clipped;
+                e.item.clipMin = renderer.clipMin;
+                e.item.clipMax = renderer.clipMax;
             }
         } else if (c->Is<Image>()) {
             const auto& image = static_cast<const Image&>(*c);

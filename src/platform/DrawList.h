@@ -33,7 +33,7 @@ struct DrawItem {
     TextAlignment align = TextAlignment::Center;
     float wrapWidth = 0;  // canvas units, 0 for none
     // A canvas item inside a scroll view shows only within its viewport (canvas units, from the
-    // canvas centre, y up).
+    // canvas centre, y up); a clipped sprite only within its box of world units.
     bool clipped = false;
     Vec2 clipMin;
     Vec2 clipMax;

@@ -13,7 +13,9 @@ void Input::BeginFrame() {
         reported_.pop_front();
     }
     if (!scripted_.empty()) {
-        Apply(scripted_.front());
+        for (const Event& event : scripted_.front()) {
+            Apply(event);
+        }
         scripted_.pop_front();
     }
 }

@@ -27,7 +27,9 @@ class Input {
     // Raw events of a backend, all applied at the next frame start.
     void Report(Event event) { reported_.push_back(event); }
     // Scripted events, applied one per frame in order.
-    void Queue(Event event) { scripted_.push_back(event); }
+    void Queue(Event event) { scripted_.push_back({event}); }
+    // Scripted events applied together at one frame's start, as a quick tap arrives.
+    void QueueTogether(std::vector<Event> events) { scripted_.push_back(std::move(events)); }
     bool scriptPending() const { return !scripted_.empty(); }
 
     // The pointer as the game sees it: a gesture the interface has claimed (a press on a
@@ -64,7 +66,7 @@ class Input {
     void Apply(const Event& event);
 
     std::deque<Event> reported_;
-    std::deque<Event> scripted_;
+    std::deque<std::vector<Event>> scripted_;
     std::vector<Event> pointerEvents_;
     std::function<bool(Vec2)> overUi_;
     Vec2 position_;

@@ -20,6 +20,10 @@ class SpriteRenderer : public Component {
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool visible = true;  // the renderer's own switch, kept apart from the component's lifecycle
+    // When set, the picture shows only inside this box of world units (a board's mask).
+    bool clipped = false;
+    Vec2 clipMin;
+    Vec2 clipMax;
 };
 
 }  // namespace lantaro

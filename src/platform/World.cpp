@@ -15,6 +15,7 @@ thread_local World* currentWorld = nullptr;
 World::World(WorldOptions options)
     : previous_(currentWorld),
       random_(options.seed),
+      looks_(~options.seed),
       resources_(std::move(options.dataRoot)),
       deviceClock_(clock_),
       scheduler_(clock_),

@@ -64,6 +64,9 @@ class World {
 
     Log& log() { return log_; }
     Random& random() { return random_; }
+    // For looks alone (when a decoration's loop starts, how fast it plays): its own stream of
+    // the same seed, so drawing from it never changes what play draws.
+    Random& looks() { return looks_; }
     Resources& resources() { return resources_; }
     Templates& templates() { return templates_; }
     const Clock& clock() const { return clock_; }
@@ -94,6 +97,7 @@ class World {
     World* previous_;
     Log log_;
     Random random_;
+    Random looks_;
     Resources resources_;
     Templates templates_;
     Clock clock_;

@@ -35,6 +35,8 @@ class CanvasGlobal {
     Handle<GameObject> UIRateAskFeedback;
     Handle<GameObject> UIFeedback;
     Handle<GameObject> UITutorial;
+    // Hands out a map building's reward, doubled for a watched advert.
+    Handle<GameObject> UIMapReward;
 
     // The popups in their drawing order, those the scene does not have left out.
     std::vector<GameObject*> Popups() const;

@@ -21,7 +21,7 @@ struct Pair {
     Field field;
 };
 
-constexpr std::array<Pair, 25> kPairs{{
+constexpr std::array<Pair, 28> kPairs{{
     {"HasAgreedToTerms", &Data::HasAgreedToTerms},
     {"Launched", &Data::IsFirstTimeLaunch},
     {"Rated", &Data::IsRated},
@@ -47,7 +47,20 @@ constexpr std::array<Pair, 25> kPairs{{
     {"BoostColorful_bomb", &Data::BoostColorful_bomb},
     {"BoostHand", &Data::BoostHand},
     {"BoostRandom_color", &Data::BoostRandom_color},
+    {"MapRewardPending", &Data::MapRewardPending},
+    {"TapToSwap", &Data::IsTapToSwapActive},
+    {"ReducedMotion", &Data::IsReducedMotionActive},
 }};
+
+bool IsWrittenOnlyWhileSet(std::string_view key) {
+    return key == "MapRewardPending" || key == "TapToSwap" || key == "ReducedMotion";
+}
+
+bool IsUnset(const std::variant<bool, int, std::string>& value) {
+    const auto* flag = std::get_if<bool>(&value);
+    const auto* text = std::get_if<std::string>(&value);
+    return (flag && !*flag) || (text && text->empty());
+}
 
 const Pair* FindPair(std::string_view key) {
     for (const Pair& pair : kPairs) {
@@ -105,6 +118,11 @@ std::vector<GameDataValue> GameDataValues(const Data& data) {
 std::string WriteGameData(const Data& data) {
     std::string text;
     for (const GameDataValue& pair : GameDataValues(data)) {
+        // The later pairs are written only while set, so the texts of every other save stay
+        // as they were.
+        if (IsWrittenOnlyWhileSet(pair.key) && IsUnset(pair.value)) {
+            continue;
+        }
         if (!text.empty()) {
             text += '#';
         }

@@ -16,11 +16,12 @@ struct GameDataValue {
     std::string_view key;
     std::variant<bool, int, std::string> value;
 };
-// The 25 pairs in their stored order.
+// The 28 pairs in their stored order.
 std::vector<GameDataValue> GameDataValues(const GamePlayerPrefsData& data);
 
-// The "GameData" text: 25 "Key=value" pairs joined by "#", in a fixed order. Booleans are "1"
-// or "0", text values are percent-escaped.
+// The "GameData" text: "Key=value" pairs joined by "#", in a fixed order; the last three
+// (a pending map reward, tap-to-swap, reduced motion) only while set. Booleans are "1" or
+// "0", text values are percent-escaped.
 std::string WriteGameData(const GamePlayerPrefsData& data);
 // Sets each field whose pair occurs. Unknown keys and pairs without "=" are skipped; an
 // integer that does not parse keeps the field's value, with a log line.

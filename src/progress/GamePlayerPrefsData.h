@@ -37,6 +37,10 @@ class GamePlayerPrefsData {
     int Language = 0;
     bool IsMusicActive = true;
     bool IsSoundActive = true;
+    // Tap a piece, then a neighbour, to swap them, besides dragging.
+    bool IsTapToSwapActive = false;
+    // No screen shake or zoom; shorter flights and flashes.
+    bool IsReducedMotionActive = false;
     int LifeShopRefillCounter = 0;
     std::string LifeShopRefillStartDate;
     int GemShopCounter = 0;
@@ -52,6 +56,8 @@ class GamePlayerPrefsData {
     int BoostColorful_bomb = 0;
     int BoostHand = 0;
     int BoostRandom_color = 0;
+    // A map building's reward handed out but not yet taken ("Gems:3"), empty for none.
+    std::string MapRewardPending;
 
     int OpenLevel() const { return openLevel; }
     // Also raises the highest level unlocked when the new level lies beyond it.

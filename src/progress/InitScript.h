@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ class InitScript {
     // only when it is watched to the end; a continue only while the second-chance offer it
     // was asked from is still open. With no video to show the player is told so.
     void ShowRewardedAds(RewardedAdsType reward);
+    // The same for a reward of the caller's: `watched` runs only when the advert was watched to
+    // the end.
+    void ShowRewardedAds(std::function<void()> watched);
     // Whether the video-advert service has a rewarded placement ready; picks that placement.
     bool GetRewardedVideoAdsReady();
     // Grants a watched advert's reward; `offer` is the state entry the advert was asked in.
@@ -138,7 +142,8 @@ class InitScript {
   private:
     float PeriodLeft(std::string& start, float length);
     bool CheckAdvertPeriod(int& counter, std::string& start, float left);
-    void RewardedFinished(RewardedAdsType reward, int offer, AdvertOutcome outcome);
+    void RequestRewarded(std::function<void()> watched);
+    void RewardedFinished(AdvertOutcome outcome, const std::function<void()>& watched);
     bool GrantContinue(int offer);
 
     // Entries into a game state so far: a continue advert grants only if none came after

@@ -42,12 +42,20 @@ void CloseShop(const Handle<GameObject>& shop) {
 }  // namespace
 
 void InitScript::ShowRewardedAds(RewardedAdsType reward) {
-    World& world = World::Current();
     currentReward = reward;
-    MusicBase::Instance().Pause();
     const int offer = stateEntries_;
-    auto request = std::make_shared<RewardedRequest>([reward, offer](AdvertOutcome outcome) {
-        InitScript::Instance().RewardedFinished(reward, offer, outcome);
+    RequestRewarded([reward, offer] { InitScript::Instance().CheckRewardedAds(reward, offer); });
+}
+
+void InitScript::ShowRewardedAds(std::function<void()> watched) {
+    RequestRewarded(std::move(watched));
+}
+
+void InitScript::RequestRewarded(std::function<void()> watched) {
+    World& world = World::Current();
+    MusicBase::Instance().Pause();
+    auto request = std::make_shared<RewardedRequest>([watched](AdvertOutcome outcome) {
+        InitScript::Instance().RewardedFinished(outcome, watched);
     });
     AdvertServices& services = AdvertServices::Of(world);
     const int turn = adSourceCounter++;
@@ -78,10 +86,10 @@ bool InitScript::GetRewardedVideoAdsReady() {
     return video.IsReady(rewardedVideoZone);
 }
 
-void InitScript::RewardedFinished(RewardedAdsType reward, int offer, AdvertOutcome outcome) {
+void InitScript::RewardedFinished(AdvertOutcome outcome, const std::function<void()>& watched) {
     World::Current().log().Info("Rewarded advert " + std::string(AdvertOutcomeName(outcome)));
     if (outcome == AdvertOutcome::Watched) {
-        CheckRewardedAds(reward, offer);
+        watched();
         return;
     }
     if (outcome != AdvertOutcome::Skipped) {

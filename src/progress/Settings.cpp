@@ -15,29 +15,34 @@ namespace lantaro {
 
 void Settings::OnEnable() {
     const GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
-    const Handle<Settings> self = HandleOf(this);
+    Bind(SoundOff, saved.IsSoundActive, &Settings::SoundToggle, sound_);
+    Bind(MusicOff, saved.IsMusicActive, &Settings::MusicToggle, music_);
+    Bind(TapToSwapOff, saved.IsTapToSwapActive, &Settings::TapToSwapToggle, tapToSwap_);
+    Bind(ReducedMotionOff, saved.IsReducedMotionActive, &Settings::ReducedMotionToggle,
+         reducedMotion_);
+}
+
+void Settings::Bind(const Handle<Toggle>& toggle, bool saved, void (Settings::*changed)(bool),
+                    Subscription& subscription) {
+    Toggle* shown = toggle.get();
+    if (!shown) {
+        return;
+    }
     // Both ways: a marker left from an earlier opening could show the opposite of the setting.
-    if (Toggle* sound = SoundOff.get()) {
-        sound->SetIsOn(saved.IsSoundActive, false);
-        sound_ = sound->onValueChanged.Subscribe([self](bool on) {
-            if (Settings* settings = self.get()) {
-                settings->SoundToggle(on);
-            }
-        });
-    }
-    if (Toggle* music = MusicOff.get()) {
-        music->SetIsOn(saved.IsMusicActive, false);
-        music_ = music->onValueChanged.Subscribe([self](bool on) {
-            if (Settings* settings = self.get()) {
-                settings->MusicToggle(on);
-            }
-        });
-    }
+    shown->SetIsOn(saved, false);
+    const Handle<Settings> self = HandleOf(this);
+    subscription = shown->onValueChanged.Subscribe([self, changed](bool on) {
+        if (Settings* settings = self.get()) {
+            (settings->*changed)(on);
+        }
+    });
 }
 
 void Settings::OnDisable() {
     sound_.Reset();
     music_.Reset();
+    tapToSwap_.Reset();
+    reducedMotion_.Reset();
 }
 
 void Settings::SoundToggle(bool on) {
@@ -50,6 +55,20 @@ void Settings::SoundToggle(bool on) {
 
 void Settings::MusicToggle(bool on) {
     MusicBase::Instance().SetMusicActive(on);
+    Keep();
+}
+
+void Settings::TapToSwapToggle(bool on) {
+    GamePlayerPrefsData::Instance().IsTapToSwapActive = on;
+    Keep();
+}
+
+void Settings::ReducedMotionToggle(bool on) {
+    GamePlayerPrefsData::Instance().IsReducedMotionActive = on;
+    Keep();
+}
+
+void Settings::Keep() {
     GamePlayerPrefsData::Instance().MarkChanged();
     SoundBase& sound = SoundBase::Instance();
     sound.PlayOneShot(sound.ButtonClick);

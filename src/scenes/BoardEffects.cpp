@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "level/BoardClip.h"
 #include "level/BoostAnimation.h"
 #include "match/BombExplosion.h"
 #include "match/Match3Pool.h"
 #include "match/Rotator.h"
+#include "match/ShortFlash.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -26,6 +28,8 @@ Template FadingEffect(std::string name, float length, float grownScale,
     return Template{
         name, [=](GameObject& object) {
             object.AddComponent<SpriteRenderer>(name, kEffectOrder);
+            object.AddComponent<ShortFlash>();
+            object.AddComponent<BoardClip>();
             auto& effect = object.AddComponent<Effect>();
             Handle<Effect> self = effect.HandleOf(&effect);
             AnimationClip clip;

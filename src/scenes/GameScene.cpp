@@ -1,8 +1,12 @@
 #include "scenes/GameScene.h"
 
+#include "level/BoardClip.h"
+#include "level/BoardMask.h"
 #include "level/GameFieldAnim.h"
+#include "level/LandscapeLayout.h"
 #include "level/LevelManager.h"
 #include "level/Square.h"
+#include "level/SwapSelection.h"
 #include "localization/LocalizationManager.h"
 #include "map/MapCamera.h"
 #include "match/AI.h"
@@ -28,6 +32,7 @@
 #include "scenes/LevelHud.h"
 #include "scenes/LevelPopups.h"
 #include "scenes/LevelsMapScene.h"
+#include "scenes/MapRewardPopup.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PausePopup.h"
 
@@ -54,6 +59,7 @@ Template PieceTemplate() {
                         object.SetTag("Item");
                         GameObject& picture = object.scene().CreateObject("Sprite", &object);
                         auto& renderer = picture.AddComponent<SpriteRenderer>("", 5);
+                        picture.AddComponent<BoardClip>().toColumn = true;
                         auto& animation = picture.AddComponent<Animation>();
                         auto& box = object.AddComponent<BoxCollider2D>();
                         box.size = {2, 2};  // one 1.2-unit square at the piece's 0.6 scale
@@ -141,12 +147,20 @@ LevelManager& BuildGameScene(World& world) {
     const std::vector<Handle<GameObject>> boosts =
         BuildBoostBar(world, canvas, canvas.Find("TopPanel/Moves")->handle(),
                       canvas.Find("TopPanel/Time")->handle());
+    canvas.AddComponentWith<LandscapeLayout>([&](LandscapeLayout& layout) {
+        layout.panel = canvas.Find("TopPanel")->handle();
+        layout.boostBar = canvas.Find("BoostBar")->handle();
+        layout.tallPanelPicture = "hud_panel_tall";
+        layout.tallPanelSize = {320, 620};
+        layout.panelStep = 200.0f / 245;  // the columns' row spacing is 245
+    });
 
     GameObject& global = scene.CreateObject("CanvasGlobal");
     CanvasGlobal& popups = CanvasGlobal::Instance();
     BuildLevelPopups(world, global);
     popups.UIMenuPause = BuildPausePopup(scene, global).handle();
     BuildShopPopups(scene, global);
+    BuildMapRewardPopup(scene, global);
     BuildMenuPopups(scene, global);
 
     BuildMatch3Pool(scene);
@@ -154,6 +168,8 @@ LevelManager& BuildGameScene(World& world) {
     GameObject& controller = scene.CreateObject("LevelManager");
     controller.AddComponent<MapCamera>();
     ScreenShake& shake = controller.AddComponent<ScreenShake>();
+    controller.AddComponent<SwapSelection>();
+    controller.AddComponent<BoardMask>();
     LevelManager& manager = controller.AddComponentWith<LevelManager>([&](LevelManager& lm) {
         lm.GameField = field.handle();
         lm.Level = level.handle();

@@ -88,6 +88,8 @@ inline constexpr TextId kNext{"ID_COMPLETED_NEXT"};
 inline constexpr TextId kBack{"ID_GLOBAL_BACK"};
 inline constexpr TextId kHelpPages[] = {
     {"ID_HOWTOPLAY_TUT1A"}, {"ID_HOWTOPLAY_TUT2A"}, {"ID_HOWTOPLAY_TUT2C"}, {"ID_HOWTOPLAY_TUT3A"}};
+inline constexpr TextId kTapToSwap{"ID_SETTINGS_TAPTOSWAP"};
+inline constexpr TextId kReducedMotion{"ID_SETTINGS_REDUCEDMOTION"};
 // Names and roles, the same in every language.
 inline constexpr const char* kCreditsLines[] = {"Lantaro",
                                                 "",
@@ -117,6 +119,10 @@ inline constexpr TextId kKeepPlaying{"ID_PREFAIL_CONTINUE"};
 inline constexpr TextId kGiveUp{"ID_PREFAIL_GIVEUP"};
 inline constexpr TextId kFreeContinue{"ID_PREFAIL_FREE"};
 inline constexpr TextId kYou{"ID_GLOBAL_YOU"};
+
+// The map reward popup.
+inline constexpr TextId kOr{"ID_GLOBAL_OR"};
+inline constexpr TextId kRewardOk{"ID_REWARD_OK"};
 
 }  // namespace texts
 }  // namespace lantaro

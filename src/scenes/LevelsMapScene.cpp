@@ -19,14 +19,16 @@
 #include "platform/World.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "progress/LevelChoice.h"
+#include "scenes/MapBuildingsScene.h"
 #include "scenes/MapReport.h"
+#include "scenes/SquidTemplate.h"
 
 namespace lantaro {
 
 namespace {
 
 // Drawing order on the map, back to front.
-enum Order : int { kGround = -20, kPath, kGate, kNode, kStars, kNumber, kAvatar };
+enum Order : int { kGround = -20, kPath, kNode = -17, kStars, kNumber, kAvatar };
 
 constexpr float kAreaPictureHeight = 30;  // the landscape pictures' height in world units
 constexpr float kStoneSpacing = 0.3f;     // along the path
@@ -165,10 +167,13 @@ void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
                                        data.waypoints[static_cast<std::size_t>(node.waypoint)],
                                        areaData.mapNumber));
         }
-        SpriteRenderer* gate = nullptr;
-        if (areaData.gateNode && a + 1 < data.areas.size()) {
-            GameObject& gateObject = Child(scene, area, "Gate", GatePlace(path, areaData.top));
-            gate = &Sprite(gateObject, "map_gate_closed", kGate, 0.9f);
+        for (std::size_t n = 0; n < nodes.size(); ++n) {
+            if (const auto& building = areaData.nodes[n].building) {
+                const Vec2 node = nodes[n]->position();
+                const Vec2 at =
+                    building->isGate ? GatePlace(path, areaData.top) : node + building->offset;
+                BuildMapBuilding(scene, area, *building, at, *nodes[n]);
+            }
         }
         Map& component = area.AddComponentWith<Map>([&](Map& m) {
             m.mapNumber = areaData.mapNumber;
@@ -176,11 +181,6 @@ void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
             m.mapRevealCameraPosition = {areaData.revealCamera.x, areaData.revealCamera.y, 0};
             m.bottom = areaData.bottom;
             m.top = areaData.top;
-            m.gateClosed = "map_gate_closed";
-            m.gateOpen = "map_gate_open";
-            if (gate) {
-                m.gate = gate->HandleOf(gate);
-            }
             for (MapLevel* node : nodes) {
                 m.mapLevels.push_back(node->HandleOf(node));
                 if (areaData.gateNode == node->Number) {
@@ -227,6 +227,8 @@ void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
         m.path = std::move(path);
     });
     mover.path = &levels.path;
+    BuildBuildingShow(scene, map, levels);
+    RegisterSquidTemplate(world.templates(), data.squidInkBlobs);
     ReportMap(world, levels);
 }
 

@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "level/LevelManager.h"
 #include "map/LevelsMap.h"
 #include "map/Map.h"
+#include "map/MapBuilding.h"
 #include "map/MapCamera.h"
+#include "map/MapRewardUI.h"
+#include "platform/Animation.h"
+#include "platform/GameObject.h"
 #include "platform/StateReport.h"
 #include "platform/World.h"
+#include "progress/CanvasGlobal.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro {
 
@@ -21,6 +28,54 @@ const char* StatusName(MapLevel::LevelStatus status) {
         default:
             return "locked";
     }
+}
+
+const char* BuildingStatusName(BuildingStatus status) {
+    switch (status) {
+        case BuildingStatus::locked:
+            return "locked";
+        case BuildingStatus::completed:
+            return "completed";
+        default:
+            return "neutral";
+    }
+}
+
+nlohmann::json Buildings(const LevelsMap& map) {
+    nlohmann::json buildings = nlohmann::json::array();
+    for (const MapLevel* level : map.GetMapLevels()) {
+        if (const MapBuilding* building = level->Building.get()) {
+            buildings.push_back({{"level", level->Number},
+                                 {"gate", building->isGate},
+                                 {"status", BuildingStatusName(building->buildingStatus)}});
+        }
+    }
+    return buildings;
+}
+
+// What the squid's body plays, once it has been made.
+nlohmann::json SquidClip() {
+    const LevelManager* controller = LevelManager::THIS();
+    const GameObject* squid = controller ? controller->MapRevealEnemy.get() : nullptr;
+    const GameObject* body = squid ? squid->Find("Body") : nullptr;
+    const Animation* player = body ? body->GetComponent<Animation>() : nullptr;
+    if (!player || !player->isPlaying()) {
+        return nullptr;
+    }
+    return player->playingClip();
+}
+
+// The reward popup while it is open: what it offers and, if it does, the doubled count.
+nlohmann::json RewardOffer() {
+    const GameObject* popup = CanvasGlobal::Instance().UIMapReward.get();
+    const MapRewardUI* ui = popup ? popup->GetComponent<MapRewardUI>() : nullptr;
+    if (!ui || !popup->activeInHierarchy()) {
+        return nullptr;
+    }
+    return {{"type", BuildingRewardName(ui->mapRewardType)},
+            {"value", ui->mapRewardValue},
+            {"better", ui->betterOffered() ? nlohmann::json(ui->CalculateBetterRewardValue())
+                                           : nlohmann::json(nullptr)}};
 }
 
 // Hundredths are all a script needs, and they keep the report stable across compilers.
@@ -54,7 +109,11 @@ void ReportMap(World& world, const LevelsMap&) {
                 {"inputEnabled", MapCamera::isInputEnabled()},
                 {"status", status},
                 {"stars", stars},
-                {"revealed", revealed}};
+                {"revealed", revealed},
+                {"buildings", Buildings(*map)},
+                {"squid", SquidClip()},
+                {"rewardPopup", RewardOffer()},
+                {"pendingReward", GamePlayerPrefsData::Instance().MapRewardPending}};
     });
 }
 

@@ -25,17 +25,19 @@ namespace lantaro {
 namespace {
 
 constexpr Vec2 kWide{300, 100};
-constexpr Vec2 kRound{130, 130};
+constexpr Vec2 kRound{120, 120};
+constexpr Vec2 kSmallRound{96, 96};
+constexpr Vec2 kHalf{232, 90};
 constexpr float kCreditsLineHeight = 64;
 
 // A round switch; its marker "<name>Off" crosses it out while it is off.
 Toggle& Switch(Scene& scene, GameObject& parent, const char* name, const char* marker,
-               const char* sign, Vec2 at) {
+               const char* sign, Vec2 at, Vec2 size = kRound) {
     GameObject& object = CanvasObject(scene, parent, name, at);
-    AddPicture(object, "button_round", kRound, menu::kButtonOrder);
-    AddPicture(CanvasObject(scene, object, "Sign", {0, 0}), sign, kRound, menu::kSignOrder);
+    AddPicture(object, "button_round", size, menu::kButtonOrder);
+    AddPicture(CanvasObject(scene, object, "Sign", {0, 0}), sign, size, menu::kSignOrder);
     GameObject& off = CanvasObject(scene, object, marker, {0, 0});
-    AddPicture(off, "marker_off", kRound, menu::kSignOrder + 1);
+    AddPicture(off, "marker_off", size, menu::kSignOrder + 1);
     // Its click is played by the settings after the switch.
     object.AddComponent<Button>().clickSound = false;
     return object.AddComponentWith<Toggle>([&](Toggle& t) { t.offMarker = off.handle(); });
@@ -63,19 +65,30 @@ GameObject& BuildCredits(Scene& scene, GameObject& registry) {
 
 GameObject& BuildSettings(Scene& scene, GameObject& registry) {
     GameObject& panel = MenuPopup(scene, registry, "Settings", texts::kSettings, {560, 860});
-    Toggle& sound = Switch(scene, panel, "SoundToggle", "SoundOff", "sign_sound", {-95, 125});
-    Toggle& music = Switch(scene, panel, "MusicToggle", "MusicOff", "sign_music", {95, 125});
+    Toggle& sound = Switch(scene, panel, "SoundToggle", "SoundOff", "sign_sound", {-95, 168});
+    Toggle& music = Switch(scene, panel, "MusicToggle", "MusicOff", "sign_music", {95, 168});
+    // The two play options: a smaller switch with its name beside it.
+    const auto option = [&](const char* name, const char* marker, const char* sign, TextId label,
+                            float y) -> Toggle& {
+        MenuText(scene, panel, std::string(name) + "Label", label, {62, y}, 300, 32);
+        return Switch(scene, panel, name, marker, sign, {-178, y}, kSmallRound);
+    };
+    Toggle& tap = option("TapToSwapToggle", "TapToSwapOff", "sign_tap", texts::kTapToSwap, 46);
+    Toggle& motion = option("ReducedMotionToggle", "ReducedMotionOff", "sign_motion",
+                            texts::kReducedMotion, -62);
     auto& settings = panel.parent()->AddComponentWith<Settings>([&](Settings& s) {
         s.SoundOff = sound.HandleOf(&sound);
         s.MusicOff = music.HandleOf(&music);
+        s.TapToSwapOff = tap.HandleOf(&tap);
+        s.ReducedMotionOff = motion.HandleOf(&motion);
     });
-    MenuButton(scene, panel, "Language", "button_green", texts::kLanguage, {0, -5}, kWide,
+    MenuButton(scene, panel, "Language", "button_green", texts::kLanguage, {-122, -166}, kHalf,
                Call(settings, &Settings::LanguageClicked));
-    MenuButton(scene, panel, "Credits", "button_green", texts::kCredits, {0, -120}, kWide,
+    MenuButton(scene, panel, "Credits", "button_green", texts::kCredits, {122, -166}, kHalf,
                Call(settings, &Settings::CreditsClicked));
-    MenuButton(scene, panel, "RateUs", "button_green", texts::kRateUs, {0, -235}, kWide,
+    MenuButton(scene, panel, "RateUs", "button_green", texts::kRateUs, {0, -266}, kWide,
                Call(settings, &Settings::RateUsClicked));
-    CloseButton(scene, panel, -350);
+    CloseButton(scene, panel, -364);
     return *panel.parent();
 }
 

@@ -37,8 +37,7 @@ void QueueDrag(World& world, const Square& square, char dir) {
 
 void QueueTap(World& world, const Square& square) {
     const Vec2 screen = world.camera().WorldToScreen(square.transform().position().xy());
-    world.input().Queue({Input::Phase::Press, screen});
-    world.input().Queue({Input::Phase::Release, screen});
+    world.input().QueueTogether({{Input::Phase::Press, screen}, {Input::Phase::Release, screen}});
 }
 
 }  // namespace lantaro

@@ -13,6 +13,7 @@
 #include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
+#include "sim/HintedMove.h"
 #include "sim/ScriptedDrag.h"
 
 namespace lantaro {
@@ -107,18 +108,7 @@ bool Simulation::RunOnUntil(bool untilEnd) {
 }
 
 std::optional<SimMove> Simulation::Hint() {
-    AI* finder = AI::THIS();
-    if (!finder || !finder->FindMove()) {
-        return std::nullopt;
-    }
-    const Item* piece = finder->tipItem.get();
-    const Square* square = piece ? piece->square.get() : nullptr;
-    if (!square) {
-        return std::nullopt;
-    }
-    const Vec3 d = finder->vDirection;
-    const char dir = d.x > 0 ? 'R' : d.x < 0 ? 'L' : d.y > 0 ? 'U' : 'D';
-    return SimMove{.col = square->col, .row = square->row, .dir = dir};
+    return HintedMove();
 }
 
 bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {

@@ -136,6 +136,69 @@ TEST(PlayScriptTest, EachInLevelBoostIsUsedFromTheBoostBar) {
     }
 }
 
+// The same swaps on level 1, dragged and then made by tapping a piece and its neighbour, give
+// the same moves and scores after each of them.
+TEST(PlayScriptTest, TapToSwapPlaysAsTheSameSwapsDragged) {
+    const std::filesystem::path dragged = TempScript("dragged");
+    const std::filesystem::path tapped = TempScript("tapped");
+    std::ofstream drags(dragged);
+    std::ofstream taps(tapped);
+    drags << "tap Play\nuntil Playing\n";
+    taps << "tap Play\nuntil Playing\n";
+    const char* const moves[][3] = {{"2,6,R", "2,6", "3,6"},
+                                    {"4,4,D", "4,4", "4,5"},
+                                    {"3,3,R", "3,3", "4,3"},
+                                    {"1,2,U", "1,2", "1,1"}};
+    for (const auto& move : moves) {
+        drags << "swap " << move[0] << "\nwait 3\ndump\n";
+        taps << "touch " << move[1] << "\ntouch " << move[2] << "\nwait 3\ndump\n";
+    }
+    drags.close();
+    taps.close();
+    const CommandRun byDrag = Play({"--script", dragged.string(), "--level", "1"});
+    const CommandRun byTap = Play({"--script", tapped.string(), "--level", "1", "--tap-to-swap"});
+    ASSERT_EQ(byDrag.code, 0) << byDrag.err;
+    ASSERT_EQ(byTap.code, 0) << byTap.err;
+    const std::vector<nlohmann::json> dumps = Dumps(byDrag.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_NE(dumps.back()["labels"]["Value"][0], "25");  // some swaps were taken
+    EXPECT_EQ(Dumps(byTap.out), dumps);
+
+    // Without the setting the taps swap nothing.
+    const CommandRun off = Play({"--script", tapped.string(), "--level", "1"});
+    ASSERT_EQ(off.code, 0) << off.err;
+    EXPECT_EQ(Dumps(off.out).back()["labels"]["Value"][0], "25");
+    std::filesystem::remove(dragged);
+    std::filesystem::remove(tapped);
+}
+
+// Each flag turns its setting on and keeps it in the save; the other stays off.
+TEST(PlayScriptTest, SwapAndMotionFlagsAreKeptAsSettings) {
+    struct Case {
+        const char* flag;
+        const char* kept;
+        const char* off;  // written only while on
+    };
+    const Case cases[] = {{"--tap-to-swap", "TapToSwap=1", "ReducedMotion"},
+                          {"--reduced-motion", "ReducedMotion=1", "TapToSwap"}};
+    const std::filesystem::path script = TempScript("flags");
+    std::ofstream(script) << "wait 1\nquit\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        const TempFolder save;
+        const CommandRun run =
+            Play({"--script", script.string(), "--save", save.path().string(), c.flag});
+        ASSERT_EQ(run.code, 0) << run.err;
+        const CommandRun shown = RunLantaro(
+            {"save", "show", "--json", "--save", save.path().string(), "--data", LANTARO_DATA});
+        ASSERT_EQ(shown.code, 0) << shown.err;
+        const std::string game = nlohmann::json::parse(shown.out)["GameData"];
+        EXPECT_NE(game.find(c.kept), std::string::npos) << game;
+        EXPECT_EQ(game.find(c.off), std::string::npos) << game;
+    }
+    std::filesystem::remove(script);
+}
+
 // The level-start popup's boosts (pre_level_boosts.txt): the owned ones chosen, a missing one
 // bought in the shop over the popup, each found on the board once the level starts; the info
 // button tells what they do.

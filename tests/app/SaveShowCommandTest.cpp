@@ -50,7 +50,7 @@ TEST_F(SaveShow, ShowsTheTextsAsTheyWouldBeWrittenAndEveryField) {
     EXPECT_EQ(fields["Music"], false);
     EXPECT_EQ(fields["Levels"].size(), 100u);
     EXPECT_EQ(fields["Levels"][0]["Score"], 1500);
-    EXPECT_EQ(fields.size(), 26u);  // the 25 pairs and the levels
+    EXPECT_EQ(fields.size(), 29u);  // the 28 pairs and the levels
 }
 
 TEST_F(SaveShow, AnOldLayoutIsShownButNotMigrated) {

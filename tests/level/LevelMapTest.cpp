@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "level/LandscapeFit.h"
 #include "map/MapCamera.h"
 #include "progress/CanvasGlobal.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -104,15 +105,24 @@ TEST_F(LevelMapTest, CameraSizeFollowsTheRoundedScreenShapeDownToTheReference) {
 }
 
 TEST_F(LevelMapTest, CameraFollowsTheScreenWhenItTurnsOrResizes) {
-    world.screen() = Screen{.width = 1242, .height = 2688};
-    lm.EnableMap(true);
-    lm.EnableMap(false);
-    for (const auto& [screen, ratio] : {std::pair{Screen{.width = 2688, .height = 1242}, 1.78f},
-                                        std::pair{Screen{.width = 1242, .height = 2688}, 2.16f}}) {
-        world.screen() = screen;
-        run.RunFrames(1);
-        EXPECT_FLOAT_EQ(world.camera().orthographicSize, ratio * 7.95f * 0.5f)
-            << screen.width << "x" << screen.height;
+    // Lying down, the map shows the reference width between side bars while a board fills the
+    // window's height with its panel beside it.
+    const Screen lying{.width = 2688, .height = 1242};
+    const Screen upright{.width = 1242, .height = 2688};
+    ASSERT_TRUE(FitLandscape(lying));
+    const float boardLyingDown = FitLandscape(lying)->cameraHalfHeight;
+    for (const bool map : {false, true}) {
+        world.screen() = upright;
+        lm.EnableMap(true);
+        lm.EnableMap(map);
+        for (const auto& [screen, size] :
+             {std::pair{lying, map ? 1.78f * 7.95f * 0.5f : boardLyingDown},
+              std::pair{upright, 2.16f * 7.95f * 0.5f}}) {
+            world.screen() = screen;
+            run.RunFrames(1);
+            EXPECT_FLOAT_EQ(world.camera().orthographicSize, size)
+                << screen.width << "x" << screen.height << (map ? " map" : " board");
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/DrawList.h"
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro::test {
 namespace {
@@ -118,6 +119,23 @@ TEST(CollectedTarget, FlightsLandOnTheGoalAndLowerItsCount) {
     const auto& effects = static_cast<RecordingAudio&>(board.world().audio()).effects;
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "Star1"), 2);
     EXPECT_EQ(board.world().scene().Find("Collected"), nullptr) << "the copies are gone";
+}
+
+// Reduced motion: the flights of 0.83-1.25 s take 0.52-0.78 s, to the same count.
+TEST(CollectedTarget, WithReducedMotionFlightsLandSoonerOnTheSameCount) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        TestBoard board(kDiagonal5, LevelText().Mode("1").Collect("3/0", "2/0"));
+        GamePlayerPrefsData::Instance().IsReducedMotionActive = reduced;
+        LevelManager& lm = board.lm();
+        board.At(1, 0)->DestroyItem(true, false);  // colour 1
+        board.At(0, 1)->DestroyItem(true, false);  // colour 1
+        board.runner().RunSeconds(0.81);
+        EXPECT_EQ(lm.IngrCountTarget()[0], reduced ? 1 : 3);
+        board.runner().RunSeconds(0.5);
+        EXPECT_EQ(lm.IngrCountTarget()[0], 1);
+        EXPECT_EQ(lm.ingredientFlyCount, 0);
+    }
 }
 
 TEST(CollectedTarget, ACountAlreadyAtZeroStaysThere) {

@@ -238,7 +238,7 @@ TEST(LanguageTables, EveryTableGivesEveryIdItsOwnText) {
         EXPECT_NE(data.Text("ID_GLOBAL_TARGET_SCORE").find("%n"), std::string::npos);
         EXPECT_LT(sameAsEnglish, 6) << LanguageKeyName(key);  // "OK", "Score", "Version"...
     }
-    EXPECT_EQ(LocalizedTextIds().size(), 118u);  // 92 of the menus, 13 of the level, 13 added
+    EXPECT_EQ(LocalizedTextIds().size(), 120u);  // 94 of the menus, 13 of the level, 13 added
     EXPECT_TRUE(IsLocalizedTextId("ID_MAINMENU_AGREEMENT_TITTLE"));
 }
 

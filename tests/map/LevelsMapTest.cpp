@@ -3,7 +3,9 @@
 #include "level/LevelManager.h"
 #include "map/LevelsMap.h"
 #include "map/Map.h"
+#include "map/MapBuilding.h"
 #include "map/MapCamera.h"
+#include "map/StartedMap.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -18,33 +20,7 @@
 namespace lantaro {
 namespace {
 
-using Status = MapLevel::LevelStatus;
-
-// The game on the shipped map, started from a save with the given stars.
-class LevelsMapTest : public ::testing::Test {
-  protected:
-    void Start(const std::vector<int>& stars, int highest, int revealed) {
-        GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
-        for (std::size_t i = 0; i < stars.size(); ++i) {
-            saved.SetStarCount(static_cast<int>(i) + 1, stars[i]);
-        }
-        saved.SetHighestLevelUnlocked(highest);
-        saved.SetOpenLevel(highest);
-        saved.SetHighestMapRevealed(revealed);
-        saved.Save();
-        ASSERT_NE(StartGame(world, 0), nullptr);
-        run.RunFrames(2);  // the full load runs once the map has started
-        map = LevelsMap::_instance();
-        ASSERT_NE(map, nullptr);
-    }
-    Status StatusOf(int level) const { return map->GetLevel(level)->levelStatus; }
-    int AvatarNode() const { return map->CharacterLevel->Number; }
-
-    World world{WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA}};
-    LogCapture log{world.log()};
-    HeadlessRunner run{world};
-    LevelsMap* map = nullptr;
-};
+class LevelsMapTest : public StartedMap {};
 
 TEST_F(LevelsMapTest, TheFullLoadOpensTheFirstLevelWithoutStarsAndPutsTheAvatarThere) {
     Start({3, 2, 0, 1}, 4, 1);
@@ -66,8 +42,11 @@ TEST_F(LevelsMapTest, AreasUpToTheHighestLevelShowAndTheirGatesOpen) {
     EXPECT_EQ(GamePlayerPrefsData::Instance().HighestMapRevealed(), 2);
     EXPECT_TRUE(map->GetMap(2)->revealed());
     EXPECT_FALSE(map->GetMap(3)->revealed());
-    EXPECT_EQ(map->GetMap(1)->gate->sprite, "map_gate_open");
-    EXPECT_EQ(map->GetMap(2)->gate->sprite, "map_gate_closed");
+    EXPECT_EQ(GateOf(1).buildingStatus, BuildingStatus::completed);
+    EXPECT_TRUE(GateOf(1).buildingUnlocked->activeSelf());
+    EXPECT_EQ(GateOf(2).buildingStatus, BuildingStatus::locked);
+    EXPECT_TRUE(GateOf(2).buildingLocked->activeSelf());
+    EXPECT_FALSE(GateOf(2).buildingUnlocked->activeSelf());
     const nlohmann::ordered_json report = StateReport::Of(world).Produce();
     EXPECT_EQ(report["map"]["avatar"], 25);
     EXPECT_EQ(report["map"]["revealed"], nlohmann::json::array({1, 2}));

@@ -33,6 +33,26 @@ TEST(MapDataTest, TheShippedMapHoldsFiveAreasOfTwentyLevelsEachOnItsOwnWaypoint)
             EXPECT_TRUE(at.y >= area.bottom && at.y < area.top) << "level " << node.number;
         }
     }
+    // Every gate node carries the gate, and every area buildings for the squid to spit on.
+    int buildings = 0;
+    for (const MapAreaData& area : map.areas) {
+        int inArea = 0;
+        for (const MapNodeData& node : area.nodes) {
+            if (node.building && !node.building->isGate) {
+                ++inArea;
+                EXPECT_NE(node.building->reward, BuildingRewardType::none) << node.number;
+            }
+        }
+        if (area.gateNode) {
+            const MapNodeData* gate = map.Node(*area.gateNode);
+            ASSERT_TRUE(gate->building.has_value()) << "area " << area.mapNumber;
+            EXPECT_TRUE(gate->building->isGate);
+        }
+        EXPECT_GT(inArea, 0) << "area " << area.mapNumber;
+        buildings += inArea;
+    }
+    // One run of the game can reveal every area: the ink lasts for all their buildings.
+    EXPECT_GE(map.squidInkBlobs, buildings);
     EXPECT_EQ(map.Node(37)->number, 37);
     EXPECT_EQ(map.Node(101), nullptr);
 }
@@ -73,6 +93,37 @@ TEST(MapDataTest, AFaultyMapNamesThePlaceOfItsFault) {
         {"BadTravelMode", [](json& m) { m["translationType"] = "Fly"; }, "translationType"},
         {"BadStarsFlag", [](json& m) { m["starsEnabled"] = 1; }, "starsEnabled"},
         {"NoAreas", [](json& m) { m["areas"] = json::array(); }, "areas"},
+        {"UnknownBuildingForm",
+         [](json& m) { m["areas"][0]["nodes"][2]["building"]["form"] = "castle"; },
+         "areas[0].nodes[2].building.form"},
+        {"GateFormOffTheGateNode",
+         [](json& m) {
+             m["areas"][0]["nodes"][2]["building"] = {{"form", "gate"}, {"isGate", true}};
+         },
+         "areas[0].nodes[2].building"},
+        {"GateWithAPlace",
+         [](json& m) {
+             m["areas"][0]["nodes"][19]["building"]["at"] = {1, 0};
+         },
+         "areas[0].nodes[19].building.at"},
+        {"BuildingFarFromItsNode",
+         [](json& m) {
+             m["areas"][0]["nodes"][2]["building"]["at"] = {5, 0};
+         },
+         "areas[0].nodes[2].building.at"},
+        {"RewardOfNothing",
+         [](json& m) {
+             m["areas"][1]["nodes"][3]["building"] = {{"form", "tower"},
+                                                      {"reward", {{"type", "none"}, {"count", 2}}}};
+         },
+         "areas[1].nodes[3].building.reward.type"},
+        {"RewardCountZero",
+         [](json& m) { m["areas"][0]["nodes"][2]["building"]["reward"]["count"] = 0; },
+         "areas[0].nodes[2].building.reward.count"},
+        {"UnknownDecoration",
+         [](json& m) { m["areas"][0]["nodes"][2]["building"]["decorations"] = {"smoke"}; },
+         "areas[0].nodes[2].building.decorations[0]"},
+        {"NegativeInk", [](json& m) { m["squid"]["inkBlobs"] = -1; }, "squid.inkBlobs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

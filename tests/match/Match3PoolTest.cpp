@@ -8,6 +8,8 @@
 #include "match/SimplePool.h"
 #include "match/SimplePoolHelper.h"
 #include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "progress/GamePlayerPrefsData.h"
 
 namespace lantaro::test {
 namespace {
@@ -168,6 +170,48 @@ TEST_F(Shake, AStripeShakesAlongItsLine) {
     EXPECT_EQ(camera.position.x, start.x);
     run.RunSeconds(1);
     EXPECT_EQ(pools.PoolStripesVFX.pool.size(), 10u);
+}
+
+// Reduced motion: every preset leaves the camera where it was, and takes the same random
+// numbers as a shake that moves it, so the pieces dealt afterwards are the same.
+TEST_F(Shake, ReducedMotionKeepsTheCameraStillAndTheRandomNumbersAsTheyWere) {
+    const auto nextDraw = [](bool reduced, void (ScreenShake::*preset)()) {
+        World shaken{WorldOptions{.seed = 5, .dataRoot = {}}};
+        LevelManager& manager = BuildGameScene(shaken);
+        GamePlayerPrefsData::Instance().IsReducedMotionActive = reduced;
+        Camera& view = shaken.camera();
+        const Vec3 position = view.position;
+        const float size = view.orthographicSize;
+        bool moved = false;
+        ((*manager.screenShake).*preset)();
+        HeadlessRunner runner{shaken};
+        for (int frame = 0; frame < 30; ++frame) {
+            runner.RunFrames(1);
+            moved = moved || view.position != position || view.orthographicSize != size;
+        }
+        EXPECT_NE(moved, reduced);
+        return shaken.random().Range(0, 1'000'000);
+    };
+    for (const auto preset : {&ScreenShake::ShakeBombExplosion, &ScreenShake::ShakeHammer,
+                              &ScreenShake::ShakeHorizontal, &ScreenShake::ShakeVertical}) {
+        EXPECT_EQ(nextDraw(true, preset), nextDraw(false, preset));
+    }
+}
+
+// Reduced motion: a flash is gone halfway through its animation, which still ends (and hands
+// the effect back) when it did.
+TEST_F(Shake, ReducedMotionEndsAFlashHalfwayAndReturnsItOnTime) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        GamePlayerPrefsData::Instance().IsReducedMotionActive = reduced;
+        GameObject& flash = *pools.PoolStripesVFX.Pop();
+        run.RunSeconds(0.25);  // of its 0.4 s
+        const float alpha = flash.GetComponent<SpriteRenderer>()->color.a;
+        EXPECT_EQ(alpha == 0, reduced) << alpha;
+        EXPECT_EQ(pools.PoolStripesVFX.pool.size(), 9u);
+        run.RunSeconds(0.3);
+        EXPECT_EQ(pools.PoolStripesVFX.pool.size(), 10u);
+    }
 }
 
 }  // namespace

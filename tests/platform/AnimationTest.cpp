@@ -84,6 +84,20 @@ TEST_F(AnimationTest, LoopingClipFiresItsEventEveryLoop) {
     EXPECT_TRUE(animation.isPlaying());
 }
 
+TEST_F(AnimationTest, ClipStartsPartWayAndPlaysAtItsSpeed) {
+    animation.AddClip("rise", Clip(0.25f, 1));
+    animation.Play("rise", 0.5f);  // past the event, which is not fired
+    EXPECT_FLOAT_EQ(object.transform().localPosition.y, 0.5f);
+    animation.speed = 2;
+    runner.RunFrames(6);  // 0.2 s at twice the speed
+    EXPECT_NEAR(object.transform().localPosition.y, 0.9f, 1e-3f);
+    runner.RunSeconds(1);
+    EXPECT_EQ(fired, 0);
+    animation.Play("rise", 0.1f);  // before it: it fires
+    runner.RunSeconds(1);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(AnimationTest, PlaysAgainAfterEndingOrStopping) {
     animation.AddClip("pop", Clip(0.05f, 0.2f));
     for (int play = 1; play <= 2; ++play) {

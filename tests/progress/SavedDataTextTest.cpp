@@ -84,6 +84,34 @@ TEST_F(SavedDataText, ReadsPairsAsWrittenBeforeEscaping) {
     EXPECT_EQ(PercentUnescape(PercentEscape("#=%x")), "#=%x");
 }
 
+TEST_F(SavedDataText, TheSwapAndMotionSettingsComeBackAndOlderTextsLeaveThemOff) {
+    saved().IsTapToSwapActive = true;
+    saved().IsReducedMotionActive = true;
+    ASSERT_TRUE(saved().Save());
+    EXPECT_TRUE(SavedText("GameData").ends_with("#TapToSwap=1#ReducedMotion=1"));
+    Restart(0);
+    EXPECT_TRUE(saved().IsTapToSwapActive);
+    EXPECT_TRUE(saved().IsReducedMotionActive);
+
+    struct Case {
+        const char* text;
+        bool tapToSwap;
+        bool reducedMotion;
+    };
+    const Case cases[] = {
+        {"Music=0#Sound=1", false, false},  // written before the two settings existed
+        {"TapToSwap=1", true, false},
+        {"ReducedMotion=1#TapToSwap=0", false, true},
+        {"TapToSwap=yes#ReducedMotion=", false, false},  // only "1" is on
+    };
+    for (const Case& c : cases) {
+        GamePlayerPrefsData data;
+        ReadGameData(c.text, data, world->log());
+        EXPECT_EQ(data.IsTapToSwapActive, c.tapToSwap) << c.text;
+        EXPECT_EQ(data.IsReducedMotionActive, c.reducedMotion) << c.text;
+    }
+}
+
 TEST_F(SavedDataText, DamagedValuesKeepOrCorrectTheField) {
     secure->SetString("GameData",
                       "Launched=0#OpenLevel=seven#HighestLevelUnlocked=12#Gems=-40#BoostHand=-2#"

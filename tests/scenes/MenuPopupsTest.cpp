@@ -78,6 +78,34 @@ TEST_F(MenuPopupsTest, ASwitchChangesTheSettingAndItsClickIsHeardOnlyWhenSoundCo
     EXPECT_FALSE(saved.IsMusicActive);
 }
 
+TEST_F(MenuPopupsTest, ThePlayOptionSwitchesShowAndChangeTheirSettings) {
+    GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
+    struct Option {
+        const char* toggle;
+        bool GamePlayerPrefsData::*setting;
+    };
+    for (const Option option :
+         {Option{"TapToSwapToggle", &GamePlayerPrefsData::IsTapToSwapActive},
+          Option{"ReducedMotionToggle", &GamePlayerPrefsData::IsReducedMotionActive}}) {
+        SCOPED_TRACE(option.toggle);
+        const std::string path = std::string("Settings/Image/") + option.toggle;
+        GameObject& off = *Find(path).children().back();
+        saved.*option.setting = true;
+        off.SetActive(true);  // left showing the opposite
+        Open(CanvasGlobal::Instance().UISettings);
+        EXPECT_FALSE(off.activeSelf());
+        ASSERT_TRUE(Find(path).GetComponent<Button>()->Press());
+        EXPECT_FALSE(saved.*option.setting);
+        EXPECT_TRUE(off.activeSelf());
+        EXPECT_TRUE(saved.hasUnsavedChanges());
+        runner.RunFrames(1);
+        EXPECT_FALSE(saved.hasUnsavedChanges());  // kept at the end of the frame
+        ASSERT_TRUE(Find(path).GetComponent<Button>()->Press());
+        EXPECT_TRUE(saved.*option.setting);
+        Close("Settings");
+    }
+}
+
 TEST_F(MenuPopupsTest, TheHelpTurnsItsPagesWithBackAndNextShownWhereTheyLead) {
     auto& help = *Find("Tutorial").GetComponent<Tutorial>();
     ASSERT_EQ(help.tutorials.size(), 4u);

@@ -57,7 +57,7 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
         }
     }
     for (const DrawItem& item : items) {
-        clip_ = item.clipped ? ClipRect(item, canvas) : SDL_Rect{};
+        clip_ = item.clipped ? ClipRect(item, canvas, camera) : SDL_Rect{};
         switch (item.kind) {
             case DrawKind::Sprite:
                 DrawSprite(item, camera);
@@ -78,9 +78,13 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Camera& camera,
     texts_.EndFrame();
 }
 
-SDL_Rect SceneDrawer::ClipRect(const DrawItem& item, const CanvasFit& canvas) {
-    const Vec2 topLeft = canvas.ToPixel({item.clipMin.x, item.clipMax.y});
-    const Vec2 bottomRight = canvas.ToPixel({item.clipMax.x, item.clipMin.y});
+SDL_Rect SceneDrawer::ClipRect(const DrawItem& item, const CanvasFit& canvas,
+                               const Camera& camera) {
+    const auto toPixel = [&](Vec2 point) {
+        return item.onCanvas ? canvas.ToPixel(point) : camera.WorldToScreen(point);
+    };
+    const Vec2 topLeft = toPixel({item.clipMin.x, item.clipMax.y});
+    const Vec2 bottomRight = toPixel({item.clipMax.x, item.clipMin.y});
     // At least a pixel wide: a width of 0 would mean not clipped at all.
     return SDL_Rect{.x = static_cast<int>(std::lround(topLeft.x)),
                     .y = static_cast<int>(std::lround(topLeft.y)),

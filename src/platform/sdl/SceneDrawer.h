@@ -29,9 +29,9 @@ class SceneDrawer {
               const std::string& backdrop);
 
   private:
-    // Limits drawing to the item's scroll view, or lifts the limit for an item outside one.
-    // The pixels a scroll view's content may cover.
-    static SDL_Rect ClipRect(const DrawItem& item, const CanvasFit& canvas);
+    // The pixels a clipped item may cover: a scroll view's viewport on the canvas, a sprite's
+    // box in the world.
+    static SDL_Rect ClipRect(const DrawItem& item, const CanvasFit& canvas, const Camera& camera);
     void DrawSprite(const DrawItem& item, const Camera& camera);
     void DrawImage(const DrawItem& item, const CanvasFit& canvas);
     void DrawText(const DrawItem& item, Vec2 centre, float pixelsPerCanvasUnit);

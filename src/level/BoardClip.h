@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace lantaro {
+
+// Keeps the picture of its object inside the board's mask: a piece's within its column, an
+// effect's within the frame.
+class BoardClip : public Component {
+  public:
+    bool toColumn = false;
+
+  protected:
+    void LateUpdate() override;
+};
+
+}  // namespace lantaro
