@@ -87,8 +87,7 @@ void BuildLifeShop(Scene& scene, GameObject& popups) {
     // The caption shrinks into its box and the price grows leftwards from the gem, so no
     // language runs them together.
     Caption(scene, buy, "Caption", texts::kRefill, {-65, 0}, 36, kPopupOrder + 3).wrapWidth = 170;
-    Caption(scene, buy, "Price", "", {95, 0}, 40, kPopupOrder + 3).alignment =
-        TextAlignment::Right;
+    Caption(scene, buy, "Price", "", {95, 0}, 40, kPopupOrder + 3).alignment = TextAlignment::Right;
     AddPicture(CanvasObject(scene, buy, "Gem", {130, 0}), "gem", {56, 56}, kPopupOrder + 3);
     AnimationManager* refill = popup.GetComponent<AnimationManager>();
     Handle<AnimationManager> controller = refill->HandleOf(refill);

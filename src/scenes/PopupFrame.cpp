@@ -54,13 +54,13 @@ std::array<GameObject*, 3> StarRow(Scene& scene, PopupFrame& frame, float y) {
 TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
                      TextId text, Vec2 at, float size) {
     return AddText(CanvasObject(scene, parent, std::move(name), at), text, size, hud::kCaption,
-            frame.order + 2);
+                   frame.order + 2);
 }
 
-TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
-                     Vec2 at, float size) {
-    return AddText(CanvasObject(scene, parent, std::move(name), at), std::string(), size, hud::kCaption,
-            frame.order + 2);
+TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
+                     float size) {
+    return AddText(CanvasObject(scene, parent, std::move(name), at), std::string(), size,
+                   hud::kCaption, frame.order + 2);
 }
 
 Button& PopupButton(Scene& scene, PopupFrame& frame, GameObject& parent, const char* name,

@@ -54,8 +54,8 @@ std::array<GameObject*, 3> StarRow(Scene& scene, PopupFrame& frame, float y);
 // it, named for that label.
 TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
                      TextId text, Vec2 at, float size);
-TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
-                     Vec2 at, float size);
+TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
+                     float size);
 
 // A pill button named after the controller operation it runs, with its caption (none for a
 // button that shows a price instead).
