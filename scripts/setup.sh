@@ -8,14 +8,20 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
     libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei libsqlite3-dev libsodium-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream postgresql
 )
+# Wanted only when the command is missing: a machine may have node and npm from elsewhere, and
+# Debian's npm cannot be installed beside such a node.
+declare -A command_packages=([node]=nodejs [npm]=npm)
 
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi
+done
+for command in "${!command_packages[@]}"; do
+    command -v "$command" >/dev/null || missing+=("${command_packages[$command]}")
 done
 ((${#missing[@]})) || exit 0
 

@@ -1,14 +1,40 @@
 #!/usr/bin/env bash
 # Set up, then build and run every test: the normal build, the sanitizer build, the data checks,
-# a board-checked soak, the Debian package and the fuzz targets.
+# a board-checked soak, the Debian package, the fuzz targets and the online backend's own tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 fuzz_seconds=${LANTARO_FUZZ_SECONDS:-60}
 
+# A fresh backend on a free loopback port serves every online test of this run, the game's
+# included; it is stopped on the way out, whatever failed.
+backend_data=$PWD/build/online-backend
+# Run as root, the backend's servers run as the postgres user, who must be able to enter the
+# folder; a checkout under a private home gets its backend folder in /tmp instead.
+mkdir -p build
+if [[ $(id -u) -eq 0 ]] && ! runuser -u postgres -- test -x "$PWD/build" 2>/dev/null; then
+    backend_data=$(mktemp -d /tmp/lantaro-backend.XXXXXX)
+fi
+stage=
+cleanup() {
+    scripts/backend.sh stop --data "$backend_data" || true
+    rm -rf "$backend_data"
+    [[ -z $stage ]] || rm -rf "$stage"
+}
+trap cleanup EXIT
+scripts/backend.sh stop --data "$backend_data" 2>/dev/null || true
+rm -rf "$backend_data"
+backend_port=$(node -e 'const s = require("net").createServer();
+    s.listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); });')
+LANTARO_ONLINE_URL=$(scripts/backend.sh start --port "$backend_port" --data "$backend_data")
+export LANTARO_ONLINE_URL
+
 echo "== format"
 git ls-files -- '*.h' '*.cpp' | xargs -r clang-format --dry-run --Werror
+
+echo "== online"
+LANTARO_BACKEND_DATA=$backend_data node --test --test-reporter=spec server/test/*.test.js
 
 for preset in default asan; do
     echo "== build: $preset"
@@ -36,7 +62,6 @@ desktop-file-validate build/default/packaging/*.desktop
 appstreamcli validate --no-net build/default/packaging/*.metainfo.xml
 (cd build/default && rm -f lantaro_*.deb && cpack -G DEB >/dev/null)
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
 dpkg-deb -x build/default/lantaro_*.deb "$stage"
 dpkg-deb -f build/default/lantaro_*.deb Depends | grep -q libsdl2 # Depends come from shlibdeps
 # The unpacked program finds its data under its own prefix, not in this source tree.
