@@ -24,8 +24,9 @@ void PaintPopupPanel(cairo_t* cr, double w, double h) {
     RoundedRect(cr, -w / 2 + rim, -h / 2 + rim, w - 2 * rim, h - 2 * rim, corner * 0.85);
     FillVertical(cr, -h / 2, h / 2, Lighter(kPlate, 0.2), Darker(kPlate, 0.3), 0.97);
 
-    // The title band and a sheen over it, as on the top panel's glass.
-    const double band = h * 0.17;
+    // The title band and a sheen over it, as on the top panel's glass; as tall as the title's
+    // line on the panels' heights, so no empty strip shows under it.
+    const double band = h * 0.11;
     RoundedRect(cr, -w / 2 + 2 * rim, -h / 2 + 2 * rim, w - 4 * rim, band, corner * 0.7);
     SetColor(cr, Darker(kPlate, 0.35), 0.7);
     cairo_fill(cr);

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/InitScript.h"
 
@@ -19,6 +20,7 @@ void LifeDisplay::OnCreate() {
 
 void LifeDisplay::OnEnable() {
     displayedLife = 0;
+    ShowCount();
     position_ = 0;
     isAnimating = false;
     Freeze();
@@ -78,6 +80,7 @@ void LifeDisplay::Advance(float seconds) {
 
 void LifeDisplay::LifeMark(int count) {
     displayedLife = count;
+    ShowCount();
     EvaluateDisplayedLife();
 }
 
@@ -85,6 +88,12 @@ void LifeDisplay::EvaluateDisplayedLife() {
     if (InitScript::Instance().Life() == displayedLife) {
         position_ = static_cast<float>(displayedLife);
         Freeze();
+    }
+}
+
+void LifeDisplay::ShowCount() {
+    if (TextLabel* label = lifeCount.get()) {
+        label->text = std::to_string(displayedLife);
     }
 }
 

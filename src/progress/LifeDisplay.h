@@ -10,6 +10,7 @@ namespace lantaro {
 class Button;
 class GameObject;
 class Image;
+class TextLabel;
 
 // The heart beside the lives: it fills up or drains, one mark per whole life, until it shows
 // the current lives; the add-life button next to it is usable only below the cap.
@@ -21,6 +22,7 @@ class LifeDisplay : public Component {
     Handle<GameObject> sparkles;  // shown while filling
     std::string animName = "Life_Heart_Fillup";
     Handle<Button> addLifeButton;
+    Handle<TextLabel> lifeCount;  // the lives the heart has reached, over it
     float secondsPerLife = 0.2f;
     int displayedLife = 0;
     bool isAnimating = false;
@@ -38,6 +40,7 @@ class LifeDisplay : public Component {
 
   private:
     void Freeze();
+    void ShowCount();
     void Advance(float seconds);
 
     float position_ = 0;  // in lives, 0 to kMarks

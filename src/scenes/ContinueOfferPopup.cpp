@@ -17,7 +17,9 @@ namespace lantaro {
 namespace {
 
 constexpr int kAdvertLights = 3;  // advert continues a level offers
-constexpr Vec2 kOfferButton{300, 110};
+// Two side by side within the panel's rim.
+constexpr Vec2 kOfferButton{250, 100};
+constexpr float kOfferButtonX = 135;
 
 void Marks(Scene& scene, PopupFrame& frame, PreFailed& offer, float y) {
     const auto mark = [&](const char* name, const char* picture, float x) {
@@ -32,7 +34,8 @@ void Marks(Scene& scene, PopupFrame& frame, PreFailed& offer, float y) {
     for (const Handle<GameObject>& second : {offer.TargetCheck2, offer.TargetUncheck2}) {
         second->transform().localPosition = {-230, y - 60};
     }
-    PanelLine(scene, frame, frame.panel, "TargetDescription1", {20, y}, 34);
+    // Wrapped between the marks and the rim, so a long goal never runs under the marks.
+    PanelLine(scene, frame, frame.panel, "TargetDescription1", {35, y}, 32).wrapWidth = 440;
     PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kScore, {-80, y - 60}, 34);
     GameObject& target = CanvasObject(scene, frame.panel, "TargetScore", {80, y - 60});
     AddText(target, "", 38, hud::kGold, frame.order + 2);
@@ -56,7 +59,7 @@ GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry) {
     }
 
     Button& buy = PopupButton(scene, frame, frame.panel, "BuyFailed", "button_green", std::nullopt,
-                              {-150, -60}, &AnimationManager::BuyFailed, kOfferButton);
+                              {-kOfferButtonX, -60}, &AnimationManager::BuyFailed, kOfferButton);
     GameObject& price = CanvasObject(scene, buy.gameObject(), "Price", {-25, 4});
     TextLabel& priceText = AddText(price, "", 48, Color::White(), frame.order + 2);
     AddPicture(CanvasObject(scene, buy.gameObject(), "Gem", {55, 2}), "gem", {60, 60},
@@ -66,16 +69,16 @@ GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry) {
 
     Button& watch =
         PopupButton(scene, frame, frame.panel, "ShowAds", "button_green", texts::kFreeContinue,
-                    {150, -60}, &AnimationManager::ShowAds, kOfferButton);
+                    {kOfferButtonX, -60}, &AnimationManager::ShowAds, kOfferButton);
     Image* picture = watch.gameObject().GetComponent<Image>();
     offer.WatchAdsButton = watch.HandleOf(&watch);
     offer.AdsImage = picture->HandleOf(picture);
-    GameObject& glow = CanvasObject(scene, watch.gameObject(), "ButtonEffect", {130, 45});
+    GameObject& glow = CanvasObject(scene, watch.gameObject(), "ButtonEffect", {110, 40});
     AddPicture(glow, "KnitballVFX", {64, 64}, frame.order + 3);
     offer.ButtonEffect = glow.handle();
     for (int i = 0; i < kAdvertLights; ++i) {
         GameObject& light = CanvasObject(scene, frame.panel, "WatchAdsLight" + std::to_string(i),
-                                         {150.0f + 50.0f * static_cast<float>(i - 1), -145});
+                                         {kOfferButtonX + 50.0f * static_cast<float>(i - 1), -145});
         Image& lamp = AddPicture(light, "star_lit", {44, 44}, frame.order + 2);
         offer.WatchAdsLights.push_back(lamp.HandleOf(&lamp));
     }

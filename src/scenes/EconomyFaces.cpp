@@ -84,8 +84,10 @@ void BuildLifeShop(Scene& scene, GameObject& popups) {
     GameObject& buttons = CanvasObject(scene, image, "Buttons", {0, -20});
     GameObject& buy = CanvasObject(scene, buttons, "BuyLife", {0, 0});
     AddButton(buy, {360, 100}, kPopupOrder + 1);
-    Caption(scene, buy, "Caption", texts::kRefill, {-60, 0}, 36, kPopupOrder + 3);
-    Caption(scene, buy, "Price", "", {70, 0}, 40, kPopupOrder + 3);
+    // The caption shrinks into its box and the price grows leftwards from the gem, so no
+    // language runs them together.
+    Caption(scene, buy, "Caption", texts::kRefill, {-65, 0}, 36, kPopupOrder + 3).wrapWidth = 170;
+    Caption(scene, buy, "Price", "", {95, 0}, 40, kPopupOrder + 3).alignment = TextAlignment::Right;
     AddPicture(CanvasObject(scene, buy, "Gem", {130, 0}), "gem", {56, 56}, kPopupOrder + 3);
     AnimationManager* refill = popup.GetComponent<AnimationManager>();
     Handle<AnimationManager> controller = refill->HandleOf(refill);
@@ -203,6 +205,7 @@ void BuildEconomyBar(Scene& scene, GameObject& map) {
     AddPicture(lives, "heart_empty", {84, 84}, kOrder + 1);
     GameObject& heart = CanvasObject(scene, lives, "Heart", {0, 0});
     Image& fill = AddPicture(heart, "heart", {84, 84}, kOrder + 2);
+    TextLabel& count = Caption(scene, lives, "LifeCount", "", {0, 4}, 40, kOrder + 4);
     GameObject& sparkles = CanvasObject(scene, lives, "Sparkles", {30, 30}, false);
     AddPicture(sparkles, "KnitballVFX", {60, 60}, kOrder + 3);
 
@@ -218,6 +221,7 @@ void BuildEconomyBar(Scene& scene, GameObject& map) {
         display.heart = fill.HandleOf(&fill);
         display.sparkles = sparkles.handle();
         display.addLifeButton = addLife.HandleOf(&addLife);
+        display.lifeCount = count.HandleOf(&count);
     });
 
     GameObject& back = CanvasObject(scene, bar, "LifeTimerBack", {-192, 0});

@@ -40,9 +40,9 @@ void ScoreBoard(Scene& scene, PopupFrame& frame, float y) {
 // when not.
 void GoalMarks(Scene& scene, PopupFrame& frame, int n, float y) {
     const std::string index = std::to_string(n);
-    AddPicture(CanvasObject(scene, frame.panel, "TargetCheck" + index, {-200, y}), "star_lit",
+    AddPicture(CanvasObject(scene, frame.panel, "TargetCheck" + index, {-210, y}), "star_lit",
                {64, 64}, frame.order + 2);
-    AddPicture(CanvasObject(scene, frame.panel, "TargetUnCheck" + index, {-200, y}), "marker_off",
+    AddPicture(CanvasObject(scene, frame.panel, "TargetUnCheck" + index, {-210, y}), "marker_off",
                {64, 64}, frame.order + 2);
 }
 
@@ -66,7 +66,7 @@ GameObject& BuildLevelFailedPopup(Scene& scene, GameObject& registry) {
     PopupFrame frame = BuildPopupFrame(scene, registry, "MenuFailed", texts::kLevelFailed,
                                        {560, 700}, kLevelPopupOrder);
     GoalMarks(scene, frame, 1, 150);
-    PanelLine(scene, frame, frame.panel, "TargetDescription1", {30, 150}, 36);
+    PanelLine(scene, frame, frame.panel, "TargetDescription1", {42, 150}, 34).wrapWidth = 415;
     frame.panel.Find("TargetDescription1")->AddComponent<Counter_>();
     GoalMarks(scene, frame, 2, 50);
     PanelLine(scene, frame, frame.panel, "ScoreCaption", texts::kScore, {-80, 50}, 36);

@@ -39,7 +39,7 @@ GameObject& BuildLevelStartPopup(World& world, GameObject& registry) {
     GameObject& boosts = CanvasObject(scene, frame.panel, "Boosts", {0, -125});
     BuildPreLevelBoostButtons(world, boosts, frame.order + 1);
     Button& info = PopupButton(scene, frame, frame.panel, "ShowInfo", "button_round", std::nullopt,
-                               {232, -205}, &AnimationManager::ShowInfo, {56, 56});
+                               {226, -207}, &AnimationManager::ShowInfo, {56, 56});
     AddText(CanvasObject(scene, info.gameObject(), "Sign", {0, 2}), "?", 36, Color::White(),
             frame.order + 2);
 

@@ -51,16 +51,16 @@ std::array<GameObject*, 3> StarRow(Scene& scene, PopupFrame& frame, float y) {
     return stars;
 }
 
-void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, TextId text,
-               Vec2 at, float size) {
-    AddText(CanvasObject(scene, parent, std::move(name), at), text, size, hud::kCaption,
-            frame.order + 2);
+TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
+                     TextId text, Vec2 at, float size) {
+    return AddText(CanvasObject(scene, parent, std::move(name), at), text, size, hud::kCaption,
+                   frame.order + 2);
 }
 
-void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
-               float size) {
-    AddText(CanvasObject(scene, parent, std::move(name), at), std::string(), size, hud::kCaption,
-            frame.order + 2);
+TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
+                     float size) {
+    return AddText(CanvasObject(scene, parent, std::move(name), at), std::string(), size,
+                   hud::kCaption, frame.order + 2);
 }
 
 Button& PopupButton(Scene& scene, PopupFrame& frame, GameObject& parent, const char* name,

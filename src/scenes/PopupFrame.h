@@ -13,6 +13,7 @@ class AnimationManager;
 class Button;
 class GameObject;
 class Scene;
+class TextLabel;
 
 // The popups' shared look: a dimmed screen, a panel "Image" with its title, and the Popup that
 // grows it open and shrinks it closed. Built hidden.
@@ -51,10 +52,10 @@ std::array<GameObject*, 3> StarRow(Scene& scene, PopupFrame& frame, float y);
 
 // A line of pale text on the panel: a caption, or a blank for the label component that fills
 // it, named for that label.
-void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, TextId text,
-               Vec2 at, float size);
-void PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
-               float size);
+TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name,
+                     TextId text, Vec2 at, float size);
+TextLabel& PanelLine(Scene& scene, PopupFrame& frame, GameObject& parent, std::string name, Vec2 at,
+                     float size);
 
 // A pill button named after the controller operation it runs, with its caption (none for a
 // button that shows a price instead).

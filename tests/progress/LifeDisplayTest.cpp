@@ -1,6 +1,7 @@
 #include "SavedGameFixture.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/TextLabel.h"
 #include "progress/LifeDisplay.h"
 
 namespace lantaro {
@@ -17,10 +18,12 @@ class LifeDisplayTest : public SavedGameFixture {
         heart = &scene.CreateObject("Heart", &object).AddComponent<Image>();
         sparkles = &scene.CreateObject("Sparkles", &object);
         button = &scene.CreateObject("BuyLifeShop").AddComponent<Button>();
+        count = &scene.CreateObject("Count", &object).AddComponent<TextLabel>();
         LifeDisplay& display = object.AddComponentWith<LifeDisplay>([&](LifeDisplay& d) {
             d.heart = heart->HandleOf(heart);
             d.sparkles = sparkles->handle();
             d.addLifeButton = button->HandleOf(button);
+            d.lifeCount = count->HandleOf(count);
         });
         object.SetActive(true);
         return display;
@@ -29,6 +32,7 @@ class LifeDisplayTest : public SavedGameFixture {
     Image* heart = nullptr;
     GameObject* sparkles = nullptr;
     Button* button = nullptr;
+    TextLabel* count = nullptr;
 };
 
 TEST_F(LifeDisplayTest, FillsUpToTheLivesThenFollowsThemBothWays) {
@@ -42,6 +46,7 @@ TEST_F(LifeDisplayTest, FillsUpToTheLivesThenFollowsThemBothWays) {
     EXPECT_FALSE(display.isAnimating);
     EXPECT_FALSE(sparkles->activeSelf());
     EXPECT_FLOAT_EQ(heart->fillAmount, 0.6f);
+    EXPECT_EQ(count->text, "3");
 
     economy().SetLife(1);
     run->RunFrames(1);
@@ -49,6 +54,7 @@ TEST_F(LifeDisplayTest, FillsUpToTheLivesThenFollowsThemBothWays) {
     run->RunSeconds(2);
     EXPECT_EQ(display.displayedLife, 1);
     EXPECT_FLOAT_EQ(heart->fillAmount, 0.2f);
+    EXPECT_EQ(count->text, "1");
 
     economy().RestoreLifes();
     run->RunSeconds(2);
@@ -64,6 +70,7 @@ TEST_F(LifeDisplayTest, LivesChangedOnTheWayAreStillReached) {
     EXPECT_EQ(display.displayedLife, 0);
     EXPECT_FALSE(display.isAnimating);
     EXPECT_FLOAT_EQ(heart->fillAmount, 0);
+    EXPECT_EQ(count->text, "0");
 }
 
 TEST_F(LifeDisplayTest, AMissingButtonIsReported) {
