@@ -1,13 +1,17 @@
 #include "online/OnlineLayer.h"
 
-#include "online/CurlTransport.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkPump.h"
 #include "online/OnlineReport.h"
 #include "online/UsageStatistics.h"
 #include "platform/FeedbackOutbox.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/World.h"
+
+#ifndef __EMSCRIPTEN__
+#include "online/CurlTransport.h"
+#endif
 
 namespace lantaro {
 
@@ -17,10 +21,16 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
     layer.AddComponent<NetworkPump>();
     // The save folder the stores were opened in, where the feedback waits too.
     layer.AddComponent<UsageStatistics>().folder = FeedbackOutbox::Of(world).folder;
-    if (backendUrl) {
-        NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
-        ReportOnline(world);
+    if (!backendUrl) {
+        return;
     }
+#ifdef __EMSCRIPTEN__
+    // The page has no HTTP worker (no threads, no libcurl): it plays offline.
+    world.log().Warning("Online play is not available in the browser; playing offline");
+#else
+    NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
+    ReportOnline(world);
+#endif
 }
 
 }  // namespace lantaro
