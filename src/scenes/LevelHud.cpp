@@ -24,6 +24,7 @@ namespace {
 constexpr Vec2 kPanelAt{0, 528};
 constexpr Vec2 kPanelSize{700, 210};
 constexpr float kColumn = 245;
+constexpr float kColumnWidth = 190;  // inside the column's dividers
 constexpr float kCaptionY = 62;
 constexpr float kCaptionSize = 28;
 constexpr Vec2 kBarSize{260, 30};
@@ -114,6 +115,8 @@ LevelHud BuildLevelHud(Scene& scene, GameObject& canvas) {
     GameObject& scoreTarget = CanvasObject(scene, goal, "ScoreTarget", {0, 0}, false);
     TextLabel& targetValue =
         AddText(CanvasObject(scene, scoreTarget, "Value", {0, -4}), "", 50, hud::kGold);
+    // A level maker's target can run to seven digits: it shrinks inside the goal column.
+    targetValue.wrapWidth = kColumnWidth;
     scoreTarget.AddComponent<ScoreTargetCount>().txt = targetValue.HandleOf(&targetValue);
 
     return LevelHud{.ingr = ingr.handle(),
