@@ -35,7 +35,7 @@ echo "== format"
 git ls-files -- '*.h' '*.cpp' | xargs -r clang-format --dry-run --Werror
 
 echo "== online"
-LANTARO_BACKEND_DATA=$backend_data node --test --test-reporter=spec server/test/*.test.js
+LANTARO_BACKEND_DATA=$backend_data node --test --test-reporter=tap server/test/*.test.js
 
 for preset in default asan; do
     echo "== build: $preset"
