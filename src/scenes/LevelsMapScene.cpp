@@ -22,6 +22,7 @@
 #include "scenes/MapBuildingsScene.h"
 #include "scenes/MapReport.h"
 #include "scenes/SquidTemplate.h"
+#include "scenes/WorldParts.h"
 
 namespace lantaro {
 
@@ -35,17 +36,6 @@ constexpr float kStoneSpacing = 0.3f;     // along the path
 constexpr float kStoneClearance = 0.5f;   // no stone under a node
 constexpr float kStoneScale = 0.2f;
 constexpr int kLandscapes = 5;
-
-GameObject& Child(Scene& scene, GameObject& parent, std::string name, Vec3 at = {}) {
-    GameObject& child = scene.CreateObject(std::move(name), &parent);
-    child.transform().localPosition = at;
-    return child;
-}
-
-SpriteRenderer& Sprite(GameObject& object, std::string picture, int order, float scale = 1) {
-    object.transform().localScale = {scale, scale, 1};
-    return object.AddComponent<SpriteRenderer>(std::move(picture), order);
-}
 
 std::string Landscape(int mapNumber) {
     return std::to_string((mapNumber - 1) % kLandscapes + 1);

@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "scenes/WorldParts.h"
 
 namespace lantaro {
 
@@ -23,17 +24,6 @@ constexpr int kBuildingOrder = -18;
 constexpr int kRewardOrder = -13;
 constexpr float kRewardHeight = 1.15f;  // above the building's centre
 constexpr float kGateRewardHeight = 1.3f;
-
-GameObject& Child(Scene& scene, GameObject& parent, std::string name, Vec3 at = {}) {
-    GameObject& child = scene.CreateObject(std::move(name), &parent);
-    child.transform().localPosition = at;
-    return child;
-}
-
-SpriteRenderer& Sprite(GameObject& object, std::string picture, int order, float scale = 1) {
-    object.transform().localScale = {scale, scale, 1};
-    return object.AddComponent<SpriteRenderer>(std::move(picture), order);
-}
 
 AnimationCurve Keys(AnimatedProperty property, std::vector<Keyframe> keys) {
     return {property, std::move(keys)};

@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "scenes/WorldParts.h"
 
 namespace lantaro {
 
@@ -100,12 +101,6 @@ AnimationClip OffClip() {
     clip.curves.push_back(Keys(AnimatedProperty::ScaleX, {{0, 1}, {0.3f, 1.15f}, {1.3f, 0.8f}}));
     clip.curves.push_back(Keys(AnimatedProperty::ScaleY, {{0, 1}, {0.3f, 0.8f}, {1.3f, 1.2f}}));
     return clip;
-}
-
-GameObject& Child(Scene& scene, GameObject& parent, std::string name, Vec3 at = {}) {
-    GameObject& child = scene.CreateObject(std::move(name), &parent);
-    child.transform().localPosition = at;
-    return child;
 }
 
 SquidInkSpit& InkBlob(Scene& scene, GameObject& mouth, int number) {
