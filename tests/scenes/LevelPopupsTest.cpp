@@ -12,14 +12,10 @@
 #include "progress/InitScript.h"
 #include "progress/LifeShop.h"
 #include "scenes/GameScene.h"
+#include "scenes/PlainTestLevel.h"
 
 namespace lantaro {
 namespace {
-
-constexpr const char* kLevel =
-    "MODE 0\nSIZE 6/6\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 1500/3000/4500\n"
-    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n"
-    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n";
 
 class LevelPopupsTest : public ::testing::Test {
   protected:
@@ -29,7 +25,7 @@ class LevelPopupsTest : public ::testing::Test {
 
     void SetUp() override {
         world.log().SetSink({});
-        world.resources().AddText("Levels/1", kLevel);
+        world.resources().AddText("Levels/1", kPlainTestLevel);
         lm = &BuildGameScene(world);
         run.RunFrames(1);  // the saved data loads, with the first launch's lives and gems
     }

@@ -12,14 +12,10 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScene.h"
+#include "scenes/PlainTestLevel.h"
 
 namespace lantaro {
 namespace {
-
-constexpr const char* kLevel =
-    "MODE 0\nSIZE 6/6\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 1500/3000/4500\n"
-    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n"
-    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n";
 
 class PausePopupTest : public ::testing::Test {
   protected:
@@ -31,7 +27,7 @@ class PausePopupTest : public ::testing::Test {
         world.log().SetSink({});
         world.screen().width = 720;
         world.screen().height = 1280;
-        world.resources().AddText("Levels/1", kLevel);
+        world.resources().AddText("Levels/1", kPlainTestLevel);
         lm = &BuildGameScene(world);
         GamePlayerPrefsData::Instance().SetOpenLevel(1);
         lm->SetGameStatus(GameState::PrepareGame);

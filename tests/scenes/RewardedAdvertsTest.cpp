@@ -17,14 +17,10 @@
 #include "progress/GamePlayerPrefsData.h"
 #include "progress/InitScript.h"
 #include "scenes/GameScene.h"
+#include "scenes/PlainTestLevel.h"
 
 namespace lantaro {
 namespace {
-
-constexpr const char* kLevel =
-    "MODE 0\nSIZE 6/6\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 1500/3000/4500\n"
-    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n"
-    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n";
 
 // Keeps every request for the test to finish; ready for the placements it is told.
 class FakeService final : public AdvertService {
@@ -59,7 +55,7 @@ class RewardedAdvertsTest : public ::testing::Test {
         world.log().SetSink({});
         world.screen().width = 720;
         world.screen().height = 1280;
-        world.resources().AddText("Levels/1", kLevel);
+        world.resources().AddText("Levels/1", kPlainTestLevel);
         AdvertServices::Of(world).Install(video, mobile);
         lm = &BuildGameScene(world);
         GamePlayerPrefsData::Instance().SetOpenLevel(1);
