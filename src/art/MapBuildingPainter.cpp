@@ -25,15 +25,6 @@ void Fill(cairo_t* cr, Rgb colour, bool finished) {
     cairo_stroke(cr);
 }
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Shadow(cairo_t* cr, double width) {
     Ellipse(cr, 0, 0.66, width, 0.1);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.25);

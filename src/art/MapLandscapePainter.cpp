@@ -38,15 +38,6 @@ class Scatter {
     std::uint32_t state_;
 };
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Shadow(cairo_t* cr, double x, double y, double r) {
     Ellipse(cr, x, y, r, r * 0.35);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
