@@ -4,13 +4,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <optional>
 
+#include "../BotSwaps.h"
 #include "../NineByNineLevel.h"
 #include "level/LevelManager.h"
-#include "platform/Random.h"
 #include "sim/Bot.h"
 #include "sim/LevelPlay.h"
 #include "sim/Simulation.h"
@@ -86,25 +85,16 @@ benchmark::Counter PerIteration(std::uint64_t count) {
 // Swaps a random bot picks among the taken ones, each with its whole cascade: the allocations
 // of the swap and its cascade alone, not of waiting for the move finder or choosing.
 void BM_AllocationsPerAcceptedSwap(benchmark::State& state) {
-    std::uint64_t seed = 42;
-    std::unique_ptr<Simulation> sim;
-    Random choose(7);
+    BotSwaps swaps;
     std::uint64_t counted = 0;
     for (auto _ : state) {
-        if (!sim || !sim->RunOn(false)) {
-            sim = std::make_unique<Simulation>(NineByNineLevel(9999, 100), 1, seed++);
-            if (sim->Open(nullptr) || !sim->RunOn(false)) {
-                state.SkipWithError("the level did not open");
-                return;
-            }
-        }
-        const std::optional<SimMove> move = ChooseMove(BotKind::Random, sim->manager(), choose);
+        const std::optional<SimMove> move = swaps.Next();
         if (!move) {
-            state.SkipWithError("the bot found no move");
+            state.SkipWithError(swaps.fault());
             return;
         }
         const std::uint64_t before = allocations;
-        const bool taken = sim->Play(*move);
+        const bool taken = swaps.sim().Play(*move);
         counted += allocations - before;
         if (!taken) {
             state.SkipWithError("a swap the bot chose was refused");
