@@ -66,6 +66,7 @@ Entry Place(const Component& c, DrawKind kind, std::string_view layer, int order
                  .outline = {0, 0, 0, 0},
                  .align = TextAlignment::Center,
                  .wrapWidth = 0,
+                 .maxHeight = 0,
                  .clipped = false,
                  .clipMin = {},
                  .clipMax = {}},
@@ -125,6 +126,7 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                 e.item.outline = label.outlineColor;
                 e.item.align = label.alignment;
                 e.item.wrapWidth = label.wrapWidth;
+                e.item.maxHeight = label.maxHeight;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
+#include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/BuildInfo.h"
 #include "progress/CanvasGlobal.h"
@@ -28,8 +29,11 @@ constexpr int kPieceCount = 6;
 void BuildTitle(Scene& scene, GameObject& canvas) {
     GameObject& title = CanvasObject(scene, canvas, "Title", {0, 400});
     AddText(title, texts::kGameTitle, 150, hud::kGold, kTitleOrder);
-    AddText(CanvasObject(scene, title, "Tagline", {0, -120}), texts::kTagline, 40, hud::kCaption,
-            kTitleOrder);
+    TextLabel& tagline = AddText(CanvasObject(scene, title, "Tagline", {0, -120}), texts::kTagline,
+                                 40, hud::kCaption, kTitleOrder);
+    // One line, kept off the screen's edges: a long phrase is drawn smaller.
+    tagline.wrapWidth = 640;
+    tagline.maxHeight = 52;
     // The pieces of the game in a gentle arc under the name.
     GameObject& pieces = CanvasObject(scene, canvas, "Pieces", {0, 130});
     for (int c = 0; c < kPieceCount; ++c) {
@@ -45,10 +49,10 @@ GameObject& BuildMenuButtons(Scene& scene, GameObject& canvas, const Handle<Main
     MenuButton(scene, buttons, "Play", "button_green", texts::kPlay, {0, -170}, {440, 160},
                Call(menu, &MainMenu::PlayButtonClicked), kButtonOrder);
     MenuButton(
-        scene, buttons, "Settings", "button_red", texts::kSettings, {-150, -380}, {270, 100},
+        scene, buttons, "Settings", "button_red", texts::kSettings, {-165, -380}, {300, 100},
         [] { CanvasGlobal::Show(CanvasGlobal::Instance().UISettings); }, kButtonOrder);
     MenuButton(
-        scene, buttons, "Info", "button_red", texts::kHelp, {150, -380}, {270, 100},
+        scene, buttons, "Info", "button_red", texts::kHelp, {165, -380}, {300, 100},
         [] { CanvasGlobal::Show(CanvasGlobal::Instance().UITutorial); }, kButtonOrder);
     return buttons;
 }
