@@ -61,12 +61,13 @@ GameObject& BuildAgreement(Scene& scene, GameObject& registry, const Handle<Main
     GameObject& panel = MenuPopup(scene, registry, "Agreement", texts::kTermsTitle, {600, 720});
     // The gate stays until the terms are accepted.
     panel.parent()->GetComponent<Popup>()->closableByBack = false;
-    MenuText(scene, panel, "Text", texts::kTermsText, {0, 130}, 500, 36);
-    MenuButton(scene, panel, "PrivacyPolicy", "button_red", texts::kPrivacyPolicy, {0, 20},
+    // The text has the room between the title and the first button; a longer one shrinks.
+    MenuText(scene, panel, "Text", texts::kTermsText, {0, 140}, 520, 36, 180);
+    MenuButton(scene, panel, "PrivacyPolicy", "button_red", texts::kPrivacyPolicy, {0, -5},
                {380, 90}, Call(menu, &MainMenu::PrivacyPolicyClicked));
-    MenuButton(scene, panel, "TermsOfService", "button_red", texts::kTermsOfService, {0, -90},
+    MenuButton(scene, panel, "TermsOfService", "button_red", texts::kTermsOfService, {0, -110},
                {380, 90}, Call(menu, &MainMenu::TermsOfServiceClicked));
-    MenuButton(scene, panel, "AcceptTerms", "button_green", texts::kAccept, {0, -230}, {380, 120},
+    MenuButton(scene, panel, "AcceptTerms", "button_green", texts::kAccept, {0, -245}, {380, 120},
                Call(menu, &MainMenu::AcceptTermsButtonClicked));
     return *panel.parent();
 }
