@@ -29,6 +29,8 @@ namespace lantaro {
 namespace {
 
 constexpr int kPopupOrder = kShopPopupOrder;
+// The gem shop opens over the other shops when their price is more than the gems owned.
+constexpr int kGemShopOrder = kShopPopupOrder + 5;
 constexpr Color kDarkText{0.35f, 0.18f, 0.08f, 1};
 constexpr Vec2 kCloseSize{240, 86};  // as the menus' Close
 constexpr float kCloseRise = 70;     // its centre above the plate's bottom edge
@@ -72,14 +74,14 @@ void SeatShopClose(GameObject& popup) {
 }
 
 // The advert button of a shop, wired into its component.
-void AdvertButton(Scene& scene, GameObject& parent, AdvertShop& shop, Vec2 at) {
+void AdvertButton(Scene& scene, GameObject& parent, AdvertShop& shop, Vec2 at, int order) {
     GameObject& watch = CanvasObject(scene, parent, "WatchAds", at);
-    Button& button = AddButton(watch, {360, 100}, kPopupOrder + 1);
-    Caption(scene, watch, "Caption", texts::kWatchVideo, {0, 0}, 36, kPopupOrder + 3);
+    Button& button = AddButton(watch, {360, 100}, order + 1);
+    Caption(scene, watch, "Caption", texts::kWatchVideo, {0, 0}, 36, order + 3);
     GameObject& glow = CanvasObject(scene, watch, "Glow", {170, 40});
-    AddPicture(glow, "star_lit", {60, 60}, kPopupOrder + 4);
+    AddPicture(glow, "star_lit", {60, 60}, order + 3);  // made after the caption: above it
     GameObject& timer = CanvasObject(scene, parent, "Timer", {at.x, at.y - 85});
-    TextLabel& label = AddText(timer, "", 36, kDarkText, kPopupOrder + 2);
+    TextLabel& label = AddText(timer, "", 36, kDarkText, order + 2);
     label.outlineColor = Color{0, 0, 0, 0};
     shop.WatchAdsButton = button.HandleOf(&button);
     Image* picture = watch.GetComponent<Image>();
@@ -108,19 +110,20 @@ void BuildLifeShop(Scene& scene, GameObject& popups) {
         }
     });
     auto& shop = popup.AddComponent<LifeShop>();
-    AdvertButton(scene, buttons, shop, {0, -125});
+    AdvertButton(scene, buttons, shop, {0, -125}, kPopupOrder);
     SeatShopClose(popup);
     CanvasGlobal::Instance().UILiveShop = popup.handle();
 }
 
 void BuildGemShop(Scene& scene, GameObject& popups) {
-    GameObject& popup = ShopPopup(scene, popups, "GemsShop", texts::kFreeGems, {560, 600});
+    GameObject& popup =
+        ShopPopup(scene, popups, "GemsShop", texts::kFreeGems, {560, 600}, kGemShopOrder);
     GameObject& image = *popup.Find("Image");
-    AddPicture(CanvasObject(scene, image, "Gem", {-40, 110}), "gem", {150, 150}, kPopupOrder + 1);
-    TextLabel& count = Caption(scene, image, "FreeGemCount", "", {80, 100}, 56, kPopupOrder + 2);
+    AddPicture(CanvasObject(scene, image, "Gem", {-40, 110}), "gem", {150, 150}, kGemShopOrder + 1);
+    TextLabel& count = Caption(scene, image, "FreeGemCount", "", {80, 100}, 56, kGemShopOrder + 2);
     auto& shop = popup.AddComponent<GemShop>();
     shop.FreeGemCount = count.HandleOf(&count);
-    AdvertButton(scene, image, shop, {0, -60});
+    AdvertButton(scene, image, shop, {0, -60}, kGemShopOrder);
     SeatShopClose(popup);
     CanvasGlobal::Instance().UIGemsShop = popup.handle();
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "localization/LocalizationManager.h"
@@ -237,6 +238,42 @@ TEST_F(PopupLayout, MainMenuButtonWordsStayInsideTheirPills) {
         }
     }
     EXPECT_EQ(checkedTexts, 4 * 3);
+}
+
+// The lowest and highest drawing orders of everything a popup draws.
+std::pair<int, int> OrdersOf(const GameObject& popup) {
+    std::pair<int, int> orders{popup.GetComponent<Image>()->sortingOrder,
+                               popup.GetComponent<Image>()->sortingOrder};
+    EachBelow(popup, [&](const GameObject& object) {
+        for (const int order :
+             {object.GetComponent<Image>() ? object.GetComponent<Image>()->sortingOrder
+                                           : orders.first,
+              object.GetComponent<TextLabel>() ? object.GetComponent<TextLabel>()->sortingOrder
+                                               : orders.first}) {
+            orders = {std::min(orders.first, order), std::max(orders.second, order)};
+        }
+    });
+    return orders;
+}
+
+// A popup that opens over another (a shop whose price the gems do not cover opens the gem
+// shop) draws wholly above it, dimmer included, so the two never show through each other.
+TEST(PopupOrder, APopupOpenedOverAnotherDrawsWhollyAboveIt) {
+    World world{WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA}};
+    world.log().SetSink({});
+    BuildGameScene(world);
+    HeadlessRunner(world).RunFrames(1);
+    const GameObject* registry = world.scene().Find("CanvasGlobal");
+    ASSERT_NE(registry, nullptr);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"BoostShop", "GemsShop"}, {"LiveShop", "GemsShop"},  {"MenuPlay", "BoostShop"},
+        {"MenuPlay", "BoostInfo"}, {"PreFailed", "GemsShop"}, {"MenuPause", "BoostShop"}};
+    for (const auto& [under, over] : pairs) {
+        const GameObject* below = registry->Find(under);
+        const GameObject* above = registry->Find(over);
+        ASSERT_TRUE(below && above) << under << " / " << over;
+        EXPECT_LT(OrdersOf(*below).second, OrdersOf(*above).first) << over << " over " << under;
+    }
 }
 
 }  // namespace
