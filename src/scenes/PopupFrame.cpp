@@ -18,9 +18,11 @@ PopupPanel BuildPopupPanel(Scene& scene, GameObject& registry, std::string name,
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
     AddPicture(panel, panelPicture, panelSize, order);
     if (title) {
-        AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}), *title, 52,
-                hud::kGold, order + 2)
-            .wrapWidth = panelSize.x - 60;
+        TextLabel& label = AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}),
+                                   *title, 52, hud::kGold, order + 2);
+        // One line: a second would run up over the panel's rim.
+        label.wrapWidth = panelSize.x - 60;
+        label.maxHeight = 64;
     }
     popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
     return PopupPanel{popup, panel, order};

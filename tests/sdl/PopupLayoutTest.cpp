@@ -1,7 +1,7 @@
 // Every popup of the menu and the level scenes laid out with the game's real fonts, in every
 // language and at phone, tablet and landscape window sizes: each button lies on its popup's
-// panel, each button's words stay inside its pill with a margin, and no text on a panel runs
-// over one of its buttons.
+// panel, each button's words stay inside its pill with a margin, and every other text stays on
+// its panel without running over one of its buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,7 @@
 namespace lantaro {
 namespace {
 
-constexpr float kMargin = 12;  // kept free round a button's words, in canvas units
+constexpr float kMargin = 12;  // kept free round a button's words and in a panel's rim, in units
 
 struct Rect {
     float left, bottom, right, top;
@@ -167,6 +167,11 @@ class PopupLayout : public ::testing::Test {
                                                    << " on a pill of " << pill.x << " x " << pill.y;
             } else {
                 const GameObject* on = &PlateOf(object, root, *panel);
+                const Vec2 plate = on->GetComponent<Image>()->size;
+                EXPECT_TRUE(
+                    Around(PlaceIn(*on, root), {plate.x - 2 * kMargin, plate.y - 2 * kMargin})
+                        .Holds(textRect))
+                    << what << " runs over its panel's rim";
                 for (const Placed& other : buttons) {
                     EXPECT_FALSE(other.plate == on && textRect.Overlaps(other.rect))
                         << what << " runs over a button";
