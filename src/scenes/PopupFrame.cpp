@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
+#include "platform/ScreenCover.h"
 #include "platform/TextLabel.h"
 #include "progress/AnimationManager.h"
 #include "scenes/CanvasParts.h"
@@ -15,6 +16,7 @@ PopupPanel BuildPopupPanel(Scene& scene, GameObject& registry, std::string name,
                            const char* panelPicture) {
     GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
     AddPicture(popup, "dimmer", {720, 1280}, order - 1);
+    popup.AddComponent<ScreenCover>();  // a landscape window too
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
     AddPicture(panel, panelPicture, panelSize, order);
     if (title) {
