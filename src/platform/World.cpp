@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/InterfaceInput.h"
+#include "platform/TextFocus.h"
 
 namespace lantaro {
 
@@ -75,6 +76,7 @@ void World::Step(Micros delta) {
 void World::Frame(Micros delta, bool drawn) {
     input_.BeginFrame();
     clock_.BeginFrame(delta);
+    TextFocus::Of(*this).Step(*this);  // first: the back key drops a field's focus before all
     InterfaceInput::Of(*this).Step(*this);
 
     fixedAccumulator_ += delta;
