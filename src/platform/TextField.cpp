@@ -116,9 +116,6 @@ std::string TextField::Drawn() const {
 }
 
 std::string TextField::Shown() const {
-    if (text().empty()) {
-        return placeholder;
-    }
     const std::string drawn = Drawn();
     std::string_view rest =
         std::string_view(drawn).substr(TextEditing::OffsetOf(drawn, firstShown_));
@@ -166,7 +163,10 @@ void TextField::ScrollToCaret() {
 void TextField::Refresh() {
     if (TextLabel* shown = label.get()) {
         shown->text = Shown();
-        shown->color = text().empty() ? placeholderColor : textColor;
+        shown->color = textColor;
+    }
+    if (GameObject* hint = placeholder.get(); hint && hint->activeSelf() != text().empty()) {
+        hint->SetActive(text().empty());
     }
     if (GameObject* bar = caret.get()) {
         bar->transform().localPosition.x = -width / 2 + (text().empty() ? 0 : CaretOffset());

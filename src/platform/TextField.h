@@ -17,20 +17,20 @@ class GameObject;
 class TextLabel;
 
 // A one-line text entry on the canvas. Its object has a Button (a tap gives it the focus) and
-// an Image (its box); `label` shows the text left-aligned from the box's inside edge, or the
-// placeholder while empty, and `caret` is a thin picture that blinks at the caret while the
+// an Image (its box); `label` shows the text left-aligned from the box's inside edge,
+// `placeholder` (a hint, a label of its own so it follows the language) shows while it is
+// empty, and `caret` is a thin picture that blinks at the caret while the
 // field has the focus. A text longer than the box scrolls so the caret stays in sight. A
 // masked field (a password) shows a dot per sign unless `revealed`; its text is never
 // reported. At rest nothing of it changes from frame to frame.
 class TextField : public Component {
   public:
-    std::string placeholder;
     bool masked = false;
     float width = 400;  // canvas units inside the box, where the text is seen
     float fontSize = 36;
     Color textColor = Color::White();
-    Color placeholderColor{1, 1, 1, 0.5f};
     Handle<TextLabel> label;
+    Handle<GameObject> placeholder;
     Handle<GameObject> caret;
     Handle<TextField> next;  // where Tab moves the focus
     Event<> onSubmit;        // Enter
@@ -51,7 +51,7 @@ class TextField : public Component {
 
     // A Text or Key event typed while focused.
     void Edit(const Input::Event& event);
-    // What the label shows now: the part of the (masked) text in sight, or the placeholder.
+    // What the label shows now: the part of the (masked) text in sight.
     std::string Shown() const;
     // The caret's distance from the box's inside left edge, canvas units.
     float CaretOffset() const;
