@@ -54,7 +54,8 @@ AccountProblem ProblemOf(const BackendReply& reply) {
         case kUsernameTaken:
             return AccountProblem::NameTaken;
         case kValidationError:
-            return reply.error.find("password") != std::string::npos
+            // "Password cannot contain your username.", "The password must have...".
+            return reply.error.find("assword") != std::string::npos
                        ? AccountProblem::PasswordInvalid
                        : AccountProblem::NameInvalid;
         default:
