@@ -32,7 +32,7 @@ constexpr Color kHint{1, 1, 1, 0.45f};
 // The settings' account row stands beside Close, which moves over to make room.
 constexpr float kAccountX = 135;
 constexpr Vec2 kAccountButton{240, 86};
-constexpr float kAccountLineY = 300;  // in the settings' title box, under the title
+constexpr float kAccountLineY = 248;  // under the settings' title rule, over the switches
 
 TextField& Field(Scene& scene, GameObject& panel, const char* name, TextId hint, Vec2 at,
                  float boxWidth) {
@@ -123,9 +123,8 @@ AccountForm& BuildAccountPopup(Scene& scene, GameObject& registry) {
 // The signed-in account's name and friend code, over the settings' switches.
 void AccountLine(Scene& scene, GameObject& settingsPanel, EventWiring& wiring) {
     GameObject& line = CanvasObject(scene, settingsPanel, "Account", {0, kAccountLineY}, false);
-    TextLabel& name = AddText(CanvasObject(scene, line, "AccountName", {0, 0}), std::string(), 28,
-                              Color::White(), menu::kSignOrder);
-    name.wrapWidth = 440;
+    TextLabel& name = AddText(CanvasObject(scene, line, "AccountName", {0, 0}), std::string(), 26,
+                              hud::kGold, menu::kSignOrder);
     const auto show = [object = line.handle(), label = name.HandleOf(&name)] {
         const NetworkManager& network = NetworkManager::THIS();
         GameObject* shown = object.get();
