@@ -7,7 +7,6 @@
 #include "online/OnlineLeadboard.h"
 #include "online/ProgressOffer.h"
 #include "platform/Button.h"
-#include "platform/EventWiring.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
 #include "platform/SpriteRenderer.h"
