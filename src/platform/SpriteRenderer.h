@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/BlockPool.h"
 #include "platform/Component.h"
@@ -25,6 +26,13 @@ class SpriteRenderer : public Component, public Pooled<SpriteRenderer> {
     bool clipped = false;
     Vec2 clipMin;
     Vec2 clipMax;
+    // When not empty, it shows only inside these boxes too, as a mask of several columns of
+    // different heights takes; the picture is drawn once per box.
+    struct ClipBox {
+        Vec2 min;
+        Vec2 max;
+    };
+    std::vector<ClipBox> clipBoxes;
 };
 
 }  // namespace lantaro

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/InterfaceInput.h"
+#include "platform/TextFocus.h"
 
 namespace lantaro {
 
@@ -73,8 +74,10 @@ void World::Step(Micros delta) {
 }
 
 void World::Frame(Micros delta, bool drawn) {
+    frameDrawn_ = drawn && !neverDrawn_;
     input_.BeginFrame();
     clock_.BeginFrame(delta);
+    TextFocus::Of(*this).Step(*this);  // first: the back key drops a field's focus before all
     InterfaceInput::Of(*this).Step(*this);
 
     fixedAccumulator_ += delta;
@@ -88,7 +91,7 @@ void World::Frame(Micros delta, bool drawn) {
     scene_->RunUpdate();
     scheduler_.RunFramePass();
     scene_->RunLateUpdate();
-    if (draw_ && drawn) {
+    if (draw_ && frameDrawn_) {
         draw_();
     }
     scheduler_.RunEndOfFrame();
