@@ -11,6 +11,7 @@ class BoardClip : public Component {
     bool toColumn = false;
 
   protected:
+    void OnCreate() override;
     void LateUpdate() override;
 };
 
