@@ -8,6 +8,7 @@
 
 #include "level/GameState.h"
 #include "platform/AdvertOutcome.h"
+#include "platform/Input.h"
 #include "sim/SimMove.h"
 
 namespace lantaro {
@@ -30,7 +31,9 @@ struct ScriptCommand {
         Dump,
         Ads,
         Show,
-        Online
+        Online,
+        Type,
+        Key
     };
 
     Kind kind = Kind::Dump;
@@ -44,7 +47,9 @@ struct ScriptCommand {
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on
     AdvertOutcome advert = AdvertOutcome::Watched;  // ads: the next request's outcome
-    std::vector<std::string> online;  // online: what to do and its words ("signin", NAME, PASS)
+    std::vector<std::string> online;    // online: what to do and its words ("signin", NAME, PASS)
+    std::string typed;                  // type: the rest of the line, spaces inside kept
+    Input::Key key = Input::Key::None;  // key
 };
 
 struct ScriptError {

@@ -34,6 +34,13 @@ void BoardClip::LateUpdate() {
         sprite->clipMin = box->min;
         sprite->clipMax = box->max;
     }
+    // An effect may lie across several columns; a piece lies in one.
+    sprite->clipBoxes.clear();
+    if (mask && box && !toColumn) {
+        for (const BoardMask::Box& column : mask->ColumnBoxes()) {
+            sprite->clipBoxes.push_back({.min = column.min, .max = column.max});
+        }
+    }
 }
 
 }  // namespace lantaro

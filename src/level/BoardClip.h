@@ -5,7 +5,7 @@
 namespace lantaro {
 
 // Keeps the picture of its object inside the board's mask: a piece's within its column, an
-// effect's within the frame.
+// effect's within the frame and below each column's top.
 class BoardClip : public Component {
   public:
     bool toColumn = false;

@@ -8,6 +8,7 @@ void Input::BeginFrame() {
         claimed_ = false;  // the claimed gesture ended last frame
     }
     pointerEvents_.clear();
+    typing_.clear();
     while (!reported_.empty()) {
         Apply(reported_.front());
         reported_.pop_front();
@@ -21,6 +22,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Event& event) {
+    if (event.phase == Phase::Text || event.phase == Phase::Key) {
+        typing_.push_back(event);
+        return;
+    }
     if (event.phase != Phase::BackKey) {
         pointerEvents_.push_back(event);
     }
@@ -41,6 +46,9 @@ void Input::Apply(const Event& event) {
             break;
         case Phase::BackKey:
             backThisFrame_ = true;
+            break;
+        case Phase::Text:
+        case Phase::Key:
             break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -24,6 +25,13 @@ class SpriteRenderer : public Component {
     bool clipped = false;
     Vec2 clipMin;
     Vec2 clipMax;
+    // When not empty, it shows only inside these boxes too, as a mask of several columns of
+    // different heights takes; the picture is drawn once per box.
+    struct ClipBox {
+        Vec2 min;
+        Vec2 max;
+    };
+    std::vector<ClipBox> clipBoxes;
 };
 
 }  // namespace lantaro

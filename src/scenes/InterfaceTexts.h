@@ -134,5 +134,15 @@ inline constexpr TextId kYou{"ID_GLOBAL_YOU"};
 inline constexpr TextId kOr{"ID_GLOBAL_OR"};
 inline constexpr TextId kRewardOk{"ID_REWARD_OK"};
 
+// The account popup.
+inline constexpr TextId kAccount{"ID_ACCOUNT_HEADER"};
+inline constexpr TextId kAccountName{"ID_ACCOUNT_NAME"};
+inline constexpr TextId kAccountPassword{"ID_ACCOUNT_PASSWORD"};
+inline constexpr TextId kShowPassword{"ID_ACCOUNT_SHOW"};
+inline constexpr TextId kCreateAccount{"ID_ACCOUNT_CREATE"};
+inline constexpr TextId kPlayAsGuest{"ID_ACCOUNT_GUEST"};
+inline constexpr TextId kKeepMyProgress{"ID_ACCOUNT_KEEP"};
+inline constexpr TextId kAccountBusy{"ID_ACCOUNT_BUSY"};
+
 }  // namespace texts
 }  // namespace lantaro

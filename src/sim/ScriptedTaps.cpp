@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/InterfaceReport.h"
+#include "platform/TextFocus.h"
 #include "platform/World.h"
 
 namespace lantaro {
@@ -9,6 +10,7 @@ namespace lantaro {
 namespace {
 
 constexpr double kAnswerSeconds = 0.5;
+constexpr std::string_view kTypePrefix = "type:";
 
 }  // namespace
 
@@ -19,6 +21,14 @@ void ScriptedTaps::Start() {
 Routine ScriptedTaps::Tap() {
     for (const std::string& name : names_) {
         co_await WaitSeconds(kAnswerSeconds);
+        if (name.starts_with(kTypePrefix)) {
+            // Typed into the field a tap has focused.
+            co_await WaitUntil([this] { return TextFocus::Of(world()).focused() != nullptr; });
+            world().input().Queue({.phase = Input::Phase::Text,
+                                   .position = {},
+                                   .text = name.substr(kTypePrefix.size())});
+            continue;
+        }
         co_await WaitUntil([this, &name] { return FindPressableButton(world().scene(), name); });
         FindPressableButton(world().scene(), name)->Press();
     }

@@ -8,7 +8,8 @@
 namespace lantaro {
 
 // Presses the named buttons in turn, each once it is pressable and the one before has had
-// half a second to answer, in whichever scene is active (screenshots of popups).
+// half a second to answer, in whichever scene is active (screenshots of popups). A name
+// "type:TEXT" types TEXT into the text field that has the focus instead.
 class ScriptedTaps : public Component {
   public:
     explicit ScriptedTaps(std::vector<std::string> names) : names_(std::move(names)) {}
