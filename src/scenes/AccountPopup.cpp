@@ -25,7 +25,7 @@ constexpr Vec2 kPanelSize{600, 820};
 constexpr float kFieldHeight = 90;
 constexpr float kFieldInset = 24;  // between the box's rim and the text
 constexpr float kFieldFont = 36;
-constexpr Vec2 kHalfButton{250, 90};
+constexpr Vec2 kHalfButton{268, 90};
 constexpr Vec2 kWideButton{520, 90};
 constexpr Vec2 kShowButton{120, 70};
 constexpr Color kHint{1, 1, 1, 0.45f};
@@ -86,14 +86,14 @@ AccountForm& BuildAccountPopup(Scene& scene, GameObject& registry) {
     };
     button("ShowPassword", "button_green", texts::kShowPassword, {215, 85}, kShowButton,
            &AccountForm::ShowPassword);
-    button("SignIn", "button_green", texts::kSignIn, {-135, -130}, kHalfButton,
+    button("SignIn", "button_green", texts::kSignIn, {-140, -130}, kHalfButton,
            &AccountForm::SignIn);
-    form.createAccount = button("CreateAccount", "button_green", texts::kCreateAccount, {135, -130},
+    form.createAccount = button("CreateAccount", "button_green", texts::kCreateAccount, {140, -130},
                                 kHalfButton, &AccountForm::CreateAccount)
                              .gameObject()
                              .handle();
     form.keepMyProgress = button("KeepMyProgress", "button_green", texts::kKeepMyProgress,
-                                 {135, -130}, kHalfButton, &AccountForm::KeepMyProgress)
+                                 {140, -130}, kHalfButton, &AccountForm::KeepMyProgress)
                               .gameObject()
                               .handle();
     form.playAsGuest = button("PlayAsGuest", "button_red", texts::kPlayAsGuest, {0, -240},
