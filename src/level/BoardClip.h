@@ -12,6 +12,7 @@ class BoardClip : public Component, public Pooled<BoardClip> {
     bool toColumn = false;
 
   protected:
+    void OnCreate() override;
     void LateUpdate() override;
 };
 
