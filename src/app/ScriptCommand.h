@@ -30,7 +30,8 @@ struct ScriptCommand {
         Dump,
         Ads,
         Show,
-        Online
+        Online,
+        Picture
     };
 
     Kind kind = Kind::Dump;
@@ -45,6 +46,8 @@ struct ScriptCommand {
     std::int64_t jump = 0;  // clock: seconds the device clock moves on
     AdvertOutcome advert = AdvertOutcome::Watched;  // ads: the next request's outcome
     std::vector<std::string> online;  // online: what to do and its words ("signin", NAME, PASS)
+    int picture = -1;                 // picture choose N: the generated picture
+    std::string pictureFile;          // picture file PATH
 };
 
 struct ScriptError {

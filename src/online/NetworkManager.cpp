@@ -239,6 +239,21 @@ bool NetworkManager::Function(const std::string& name, const nlohmann::json& par
     return true;
 }
 
+bool NetworkManager::Upload(const std::string& fileName, const std::string& contentType,
+                            std::string bytes, Success done) {
+    if (!client_ || !reachable_ || !isLoggedIn_) {
+        return false;
+    }
+    client_->Upload("/files/" + fileName, contentType, std::move(bytes),
+                    Answer("Upload of " + fileName, std::move(done), {}));
+    return true;
+}
+
+bool NetworkManager::Fetch(const std::string& url, std::size_t maxBytes,
+                           BackendClient::RawCallback done) {
+    return client_ && reachable_ && client_->Fetch(url, maxBytes, std::move(done));
+}
+
 void NetworkManager::Failed(const std::string& what, const BackendReply& reply) {
     lastError_ = reply.error;
     if (!reply.reached) {

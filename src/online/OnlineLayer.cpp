@@ -1,9 +1,14 @@
 #include "online/OnlineLayer.h"
 
+#include "online/FriendPictures.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkPump.h"
 #include "online/OnlineReport.h"
+#include "online/PictureDrop.h"
+#include "online/PictureReport.h"
+#include "online/PlayerPicture.h"
 #include "online/UsageStatistics.h"
+#include "platform/EventWiring.h"
 #include "platform/FeedbackOutbox.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,6 +26,9 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
     layer.AddComponent<NetworkPump>();
     // The save folder the stores were opened in, where the feedback waits too.
     layer.AddComponent<UsageStatistics>().folder = FeedbackOutbox::Of(world).folder;
+    layer.AddComponent<PictureDrop>();
+    PlayerPicture::Of(world).Restore(world);
+    FriendPictures::Of(world).SetFolder(FeedbackOutbox::Of(world).folder);
     if (!backendUrl) {
         return;
     }
@@ -30,6 +38,10 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
 #else
     NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
     ReportOnline(world);
+    ReportPictures(world);
+    // A picture chosen while offline goes to the account at its sign-in.
+    layer.AddComponent<EventWiring>().Keep(NetworkManager::OnLoginEvent().Subscribe(
+        [&world] { PlayerPicture::Of(world).SendIfUnsent(world); }));
 #endif
 }
 

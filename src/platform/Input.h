@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,11 @@ class Input {
     void ClaimPointer() { claimed_ = true; }
     void UseBackKey() { backUsed_ = true; }
 
+    // Files dropped on the window (a desktop's drag and drop) or named by a script, handed
+    // over at the next frame start and seen for that one frame.
+    void ReportDroppedFile(std::filesystem::path file) { dropped_.push_back(std::move(file)); }
+    const std::vector<std::filesystem::path>& droppedFiles() const { return droppedThisFrame_; }
+
     // Whether the pointer is over an interface element; the interface layer supplies the test.
     bool IsPointerOverUI() const { return overUi_ && overUi_(position_); }
     void SetPointerOverUiTest(std::function<bool(Vec2)> test) { overUi_ = std::move(test); }
@@ -68,6 +74,8 @@ class Input {
     std::deque<Event> reported_;
     std::deque<std::vector<Event>> scripted_;
     std::vector<Event> pointerEvents_;
+    std::vector<std::filesystem::path> dropped_;
+    std::vector<std::filesystem::path> droppedThisFrame_;
     std::function<bool(Vec2)> overUi_;
     Vec2 position_;
     Vec2 pressPosition_;
