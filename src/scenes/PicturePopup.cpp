@@ -25,16 +25,16 @@ namespace {
 constexpr Vec2 kPanelSize{600, 900};
 constexpr int kColumns = 8;
 constexpr float kCell = 64;
-constexpr float kFirstRowY = 270;
+constexpr float kFirstRowY = 250;
 constexpr Vec2 kCellPicture{56, 56};
 constexpr Vec2 kMark{66, 66};
 constexpr Vec2 kOwnPicture{110, 110};
 constexpr Vec2 kHalfButton{232, 90};
 constexpr float kHalfX = 122;
 constexpr Color kFaultColor{1.0f, 0.42f, 0.38f, 1};
-// Beside the avatar's head, over its picture.
-constexpr Vec3 kPortraitAt{0.36f, 1.32f, 0};
-constexpr float kPortraitScale = 0.42f;
+// Over the face in the avatar's pin, which it replaces.
+constexpr Vec3 kPortraitAt{0, 0.98f, 0};
+constexpr float kPortraitScale = 0.5f;
 
 Image& Picture(GameObject& object, const std::string& sprite, Vec2 size, int order) {
     Image& image = AddPicture(object, sprite, size, order);

@@ -12,7 +12,7 @@ void BuildPicturePopup(Scene& scene, GameObject& registry);
 // The settings' Picture button, opening the picture popup, beside Rate us.
 void AddPictureButton(Scene& scene, GameObject& settingsPanel);
 
-// The player's own picture, a small round portrait beside the map's avatar.
+// The player's own picture, a small round portrait in the map's avatar.
 void AddOwnPortrait(Scene& scene, GameObject& avatar, int order);
 
 }  // namespace lantaro
