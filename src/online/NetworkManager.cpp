@@ -3,6 +3,7 @@
 #include "level/LevelManager.h"
 #include "online/AnonymousId.h"
 #include "online/JsonFields.h"
+#include "online/PlayerPicture.h"
 #include "online/ProgressSlots.h"
 #include "online/SessionToken.h"
 #include "online/SocialSignIn.h"
@@ -153,6 +154,8 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
     }
     world.log().Info("Online: signed in as " + account_.name);
     SetIsLoggedIn(true);
+    // A picture chosen while offline goes to the account now.
+    PlayerPicture::Of(world).SendIfUnsent(world);
     onPicture_.Raise();
     data_.DownloadProgress();
     friends_.GetFriendsOnMap();

@@ -8,7 +8,6 @@
 #include "online/PictureReport.h"
 #include "online/PlayerPicture.h"
 #include "online/UsageStatistics.h"
-#include "platform/EventWiring.h"
 #include "platform/FeedbackOutbox.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -39,9 +38,6 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
     NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
     ReportOnline(world);
     ReportPictures(world);
-    // A picture chosen while offline goes to the account at its sign-in.
-    layer.AddComponent<EventWiring>().Keep(NetworkManager::OnLoginEvent().Subscribe(
-        [&world] { PlayerPicture::Of(world).SendIfUnsent(world); }));
 #endif
 }
 
