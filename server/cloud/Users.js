@@ -51,8 +51,17 @@ function register(Parse, check, database) {
     }
     if (changed.has('displayName')) check.text(user.get('displayName'), 'displayName', 1, 32);
     const picture = user.get('picture');
-    if (changed.has('picture') && picture !== undefined && !(picture instanceof Parse.File)) {
-      throw check.refusal('picture must be a file');
+    if (changed.has('picture') && picture !== undefined) {
+      if (!(picture instanceof Parse.File) || !picture.url()) {
+        // Parse cannot even log a file without its address: left in, it takes the server down.
+        user.unset('picture');
+        throw check.refusal('picture must be an uploaded file');
+      }
+      // Another player's picture is theirs: linking it would let its file be removed later.
+      const taken = await database.oneOrNone(
+        'SELECT 1 FROM "_User" WHERE "picture" = $1 AND "objectId" <> $2 LIMIT 1',
+        [picture.name(), user.id ?? '']);
+      if (taken) throw check.refusal("picture is another player's");
     }
     const choice = user.get('pictureChoice');
     if (changed.has('pictureChoice') && choice !== undefined) {

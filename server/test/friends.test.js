@@ -86,6 +86,13 @@ describe('friends', () => {
     const [friend] = await alice.call('friends');
     assert.deepEqual([friend.picture, friend.pictureSeed], [null, 5]);
     assert.equal(await fetchStatus(second.url), 404);
+    const refusedPictures = [
+      { __type: 'File', name: second.name },  // no address: it once took the server down
+      { __type: 'File', ...(await usePicture(alice)) },  // another player's
+    ];
+    for (const picture of refusedPictures) {
+      assert.equal(await refusal(bob.request('PUT', `/users/${bob.user.objectId}`, { picture })), 142);
+    }
     for (const choice of [32, -1, 2.5, '3']) {
       assert.equal(await refusal(bob.request('PUT', `/users/${bob.user.objectId}`, { pictureChoice: choice })), 142, String(choice));
     }

@@ -232,9 +232,11 @@ void PlayerPicture::Send(World& world) {
     }
     network.Upload("picture.png", "image/png", png_,
                    [&network, record, sent](const nlohmann::json& file) {
-                       const std::string name = TextField(file, "name");
                        network.Request("PUT", record,
-                                       {{"picture", {{"__type", "File"}, {"name", name}}},
+                                       {{"picture",
+                                         {{"__type", "File"},
+                                          {"name", TextField(file, "name")},
+                                          {"url", TextField(file, "url")}}},
                                         {"pictureChoice", {{"__op", "Delete"}}}},
                                        "Picture", sent);
                    });

@@ -104,7 +104,7 @@ TEST_F(PicturesTest, AChoiceMadeOfflineGoesToTheAccountAtSignInAndAFileGoesAsAPn
     AnswerCall("POST /files/picture.png", 201, {{"name", "f00d_picture.png"}, {"url", "x"}});
     ASSERT_EQ(LastCall(), "PUT /users/u1");
     EXPECT_EQ(line->Body(IndexOf("PUT /users/u1"))["picture"],
-              (nlohmann::json{{"__type", "File"}, {"name", "f00d_picture.png"}}));
+              (nlohmann::json{{"__type", "File"}, {"name", "f00d_picture.png"}, {"url", "x"}}));
 }
 
 TEST_F(PicturesTest, ARefusedFileChangesNothingAndSendsNothing) {
