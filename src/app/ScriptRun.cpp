@@ -221,7 +221,12 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
             if (command.pictureFile.empty()) {
                 PlayerPicture::Of(world).Choose(world, command.picture);
             } else {
-                world.input().ReportDroppedFile(command.pictureFile);
+                // A relative path is the script's neighbour, wherever the script runs from.
+                std::filesystem::path file = command.pictureFile;
+                if (file.is_relative()) {
+                    file = std::filesystem::path(setup_.scriptName).parent_path() / file;
+                }
+                world.input().ReportDroppedFile(file);
             }
             runner_->RunFrames(1);
             return std::nullopt;
