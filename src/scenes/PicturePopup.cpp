@@ -70,14 +70,14 @@ void BuildPicturePopup(Scene& scene, GameObject& registry) {
         PictureCell(scene, grid, choice, picture);
     }
 
-    GameObject& own = CanvasObject(scene, panel, "OwnPicture", {0, -20}, false);
+    GameObject& own = CanvasObject(scene, panel, "OwnPicture", {0, -60}, false);
     Picture(own, "", kOwnPicture, menu::kButtonOrder).gameObject().AddComponent<OwnPortrait>();
     Picture(CanvasObject(scene, own, "Mark", {0, 0}), "picture_mark", kOwnPicture * 1.12f,
             menu::kSignOrder);
     choice.own = own.handle();
 
-    MenuText(scene, panel, "UseOwnPicture", texts::kUseOwnPicture, {0, -140}, 520, 30);
-    GameObject& fault = CanvasObject(scene, panel, "Fault", {0, -240}, false);
+    MenuText(scene, panel, "UseOwnPicture", texts::kUseOwnPicture, {0, -185}, 520, 30);
+    GameObject& fault = CanvasObject(scene, panel, "Fault", {0, -282}, false);
     TextLabel& faultLabel =
         AddText(fault, texts::kPictureFaults[0], 30, kFaultColor, menu::kSignOrder);
     faultLabel.wrapWidth = 520;
