@@ -73,6 +73,7 @@ void World::Step(Micros delta) {
 }
 
 void World::Frame(Micros delta, bool drawn) {
+    frameDrawn_ = drawn && !neverDrawn_;
     input_.BeginFrame();
     clock_.BeginFrame(delta);
     InterfaceInput::Of(*this).Step(*this);
@@ -88,7 +89,7 @@ void World::Frame(Micros delta, bool drawn) {
     scene_->RunUpdate();
     scheduler_.RunFramePass();
     scene_->RunLateUpdate();
-    if (draw_ && drawn) {
+    if (draw_ && frameDrawn_) {
         draw_();
     }
     scheduler_.RunEndOfFrame();

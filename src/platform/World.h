@@ -54,6 +54,11 @@ class World {
     // outcome it would have had.
     void FastForward(std::function<bool()> until, double maxSeconds);
     bool fastForwarding() const { return fastForwarding_; }
+    // For a world no frame of which is ever drawn (the simulator): state that only the drawer
+    // reads is then not kept up.
+    void SetNeverDrawn() { neverDrawn_ = true; }
+    // Whether the frame being run will be drawn; false in fast-forwarded frames too.
+    bool frameDrawn() const { return frameDrawn_; }
     // Asks the program to end after this frame; the backend's loop reads it and quits as the
     // application does (ApplicationEvents::Quit).
     void RequestQuit() { quitRequested_ = true; }
@@ -119,6 +124,8 @@ class World {
     std::function<bool()> fastForwardUntil_;
     Micros fastForwardFor_ = 0;
     bool fastForwarding_ = false;
+    bool neverDrawn_ = false;
+    bool frameDrawn_ = true;
 };
 
 }  // namespace lantaro

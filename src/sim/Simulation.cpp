@@ -27,7 +27,9 @@ constexpr double kOpenTimeout = 10;
 Simulation::Simulation(std::string levelText, int levelNumber, std::uint64_t seed)
     : world_(WorldOptions{.seed = seed, .dataRoot = {}}),
       levelText_(std::move(levelText)),
-      levelNumber_(levelNumber) {}
+      levelNumber_(levelNumber) {
+    world_.SetNeverDrawn();
+}
 
 std::optional<std::string> Simulation::Open(const PiecesGrid* pieces) {
     world_.resources().AddText("Levels/" + std::to_string(levelNumber_), levelText_);
