@@ -1,4 +1,6 @@
-// The game window on level 2 at 540 x 960, per renderer, with sound on the dummy device:
+// The game window on level 2 at 540 x 960, per renderer, with sound on the dummy device; the
+// level is started from its start popup's Play, and the frames below count from the one in
+// which it began preparing:
 // - start-up: from the process's start (the first renderer) or from an empty world (the second)
 //   to the first finished frame;
 // - frame time of update plus drawing: p95 while the board slides in (every frame painted
@@ -41,6 +43,7 @@
 #include "progress/GamePlayerPrefsData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStart.h"
+#include "sim/ScriptedTaps.h"
 
 namespace {
 
@@ -54,6 +57,7 @@ constexpr std::size_t kRestFrames = 150;
 constexpr std::size_t kPauseFrame = kSlideInFrames + kScoringFrames + kSettleFrames + kRestFrames;
 constexpr std::size_t kOpeningFrames = 10;
 constexpr std::size_t kSwitchFrame = kPauseFrame + 100;
+constexpr std::size_t kMostPopupFrames = 300;  // Play answers within a second
 
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -99,7 +103,9 @@ void Measure(bool software, bool fromProcessStart) {
     double restCpuStart = 0;
     WallClock::time_point restWallStart;
     double restShare = 0;
-    std::size_t shownAt = 0;  // the frame (counted from 1) that first drew the menu's panel
+    std::size_t shownAt = 0;      // the frame (counted from 1) that first drew the menu's panel
+    std::size_t popupFrames = 0;  // on the start popup, before its Play began the level
+    bool begun = false;
     LevelManager* lm = nullptr;
     World world(WorldOptions{.seed = 1, .dataRoot = LANTARO_DATA});
     world.log().SetSink({});
@@ -124,6 +130,13 @@ void Measure(bool software, bool fromProcessStart) {
                             ? MillisecondsSinceProcessStart()
                             : std::chrono::duration<double, std::milli>(WallClock::now() - begin)
                                   .count();
+                }
+                begun = begun || (lm && lm->gameStatus() != GameState::Map);
+                if (!begun) {
+                    if (++popupFrames == kMostPopupFrames) {
+                        world.RequestQuit();
+                    }
+                    return;
                 }
                 frames.push_back(ms);
                 const std::size_t n = frames.size();
@@ -155,10 +168,17 @@ void Measure(bool software, bool fromProcessStart) {
     };
     const auto start = [&] {
         lm = StartGame(world, 2);
+        world.scene()
+            .CreateObject("ScriptedTaps")
+            .AddComponent<ScriptedTaps>(std::vector<std::string>{"Play"});
         return lm != nullptr;
     };
-    if (RunSdlGame(world, settings, start, std::cerr) != 0 || restShare == 0) {
-        std::cerr << "the window did not run\n";
+    if (RunSdlGame(world, settings, start, std::cerr) != 0 || !begun) {
+        std::cerr << "the window did not run, or the level start popup's Play did not answer\n";
+        std::exit(1);
+    }
+    if (restShare == 0) {
+        std::cerr << "the level did not reach its rest\n";
         std::exit(1);
     }
     // The board sliding in moves every piece: each frame is painted whole.
@@ -174,11 +194,16 @@ void Measure(bool software, bool fromProcessStart) {
         static_cast<double>(PeakMemoryKilobytes()) / 1024);
     const std::vector<double> paused(frames.begin() + kPauseFrame + kOpeningFrames,
                                      frames.begin() + kSwitchFrame);
+    // The panel is looked for only after the key's frame, so a found one is never before it.
+    const std::string shown = shownAt > kPauseFrame
+                                  ? "panel drawn " + std::to_string(shownAt - (kPauseFrame + 1)) +
+                                        " frame(s) after the key's"
+                                  : std::string("panel never drawn");
     std::printf(
-        "%-11s pause menu: panel drawn %zu frame(s) after the key's | opening max %5.2f ms | "
+        "%-11s pause menu: %s | opening max %5.2f ms | "
         "open p50 %5.2f ms p95 %5.2f ms | scene switch: its frame %5.2f ms, the new scene's "
         "first %5.2f ms\n",
-        "", shownAt - (kPauseFrame + 1),
+        "", shown.c_str(),
         *std::max_element(frames.begin() + kPauseFrame,
                           frames.begin() + kPauseFrame + kOpeningFrames),
         Percentile(paused, 0.5), Percentile(paused, 0.95), frames[kSwitchFrame],

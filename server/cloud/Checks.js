@@ -24,12 +24,14 @@ class Checks {
     return value;
   }
 
-  // Printable text only: names and posts are shown to other players.
+  // Printable text only: names and posts are shown to other players. Lengths count code
+  // points, as the game does, so a Chinese or emoji name is as long as it looks.
   text(value, name, minLength, maxLength) {
-    if (typeof value !== 'string' || value.length < minLength || value.length > maxLength) {
+    const length = typeof value === 'string' ? [...value].length : -1;
+    if (length < minLength || length > maxLength) {
       throw this.refusal(`${name} must be a text of ${minLength} to ${maxLength} characters`);
     }
-    if (/[\u0000-\u001f\u007f]/.test(value)) throw this.refusal(`${name} has control characters`);
+    if (/[\u0000-\u001f\u007f-\u009f]/.test(value)) throw this.refusal(`${name} has control characters`);
     return value;
   }
 

@@ -8,6 +8,7 @@ const { readDataFolder } = require('./DataFolder');
 const { definitions, uniqueKeys } = require('./schema');
 const { EventLog } = require('./EventLog');
 const { registerCloud } = require('../cloud/main');
+const { securityOptions } = require('./security');
 
 const appId = 'lantaro';
 
@@ -45,8 +46,10 @@ async function startServer(options) {
     enforcePrivateUsers: true,
     enableInsecureAuthAdapters: false,
     enableAnonymousUsers: true,
+    ...securityOptions(folder.folder),
     passwordPolicy: {
-      validatorPattern: /^.{6,128}$/s,
+      // Counted in code points, as the game counts them.
+      validatorPattern: /^.{6,128}$/su,
       validationError: 'The password must have 6 to 128 characters.',
       doNotAllowUsername: true,
     },

@@ -31,8 +31,22 @@ constexpr std::array kVerbs{
     Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
     Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},    Verb{"ads", Kind::Ads},
     Verb{"show", Kind::Show},       Verb{"touch", Kind::Touch},  Verb{"online", Kind::Online},
-    Verb{"picture", Kind::Picture},
+    Verb{"picture", Kind::Picture}, Verb{"type", Kind::Type},    Verb{"key", Kind::Key},
 };
+
+struct KeyWord {
+    std::string_view word;
+    Input::Key key;  // None: the back key
+};
+constexpr std::array kKeyWords{
+    KeyWord{"Backspace", Input::Key::Backspace}, KeyWord{"Delete", Input::Key::Delete},
+    KeyWord{"Left", Input::Key::Left},           KeyWord{"Right", Input::Key::Right},
+    KeyWord{"Home", Input::Key::Home},           KeyWord{"End", Input::Key::End},
+    KeyWord{"Enter", Input::Key::Enter},         KeyWord{"Tab", Input::Key::Tab},
+    KeyWord{"Escape", Input::Key::None},
+};
+constexpr std::string_view kKeyUsage =
+    "needs one of Backspace, Delete, Left, Right, Home, End, Enter, Tab, Escape";
 
 struct OnlineVerb {
     std::string_view word;
@@ -53,6 +67,18 @@ struct AdvertWord {
 constexpr std::array kAdvertWords{
     AdvertWord{"fill", AdvertOutcome::Watched}, AdvertWord{"nofill", AdvertOutcome::NoFill},
     AdvertWord{"fail", AdvertOutcome::Failed}, AdvertWord{"skip", AdvertOutcome::Skipped}};
+
+// The text after `type` and the blanks that follow it, up to the line's end less its blanks.
+std::string TypedText(std::string_view line) {
+    constexpr std::string_view kBlanks = " \t\r";
+    const std::size_t verb = line.find_first_not_of(kBlanks);
+    const std::size_t from = line.find_first_not_of(kBlanks, line.find_first_of(kBlanks, verb));
+    if (from == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = line.find_last_not_of(kBlanks);
+    return std::string(line.substr(from, last + 1 - from));
+}
 
 std::optional<double> ReadSeconds(std::string_view text) {
     double value = 0;
@@ -190,6 +216,23 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             command.advert = known->outcome;
             return std::nullopt;
         }
+        case Kind::Type:
+            if (command.typed.empty()) {
+                return "needs the text to type";
+            }
+            // What is typed may be a password: it never reaches a message.
+            command.text = "type ***";
+            return std::nullopt;
+        case Kind::Key: {
+            const auto known = std::find_if(
+                kKeyWords.begin(), kKeyWords.end(),
+                [&](const KeyWord& k) { return args.size() == 1 && k.word == args[0]; });
+            if (known == kKeyWords.end()) {
+                return std::string(kKeyUsage);
+            }
+            command.key = known->key;
+            return std::nullopt;
+        }
         case Kind::Online: {
             const auto known =
                 std::find_if(kOnlineVerbs.begin(), kOnlineVerbs.end(), [&](const OnlineVerb& v) {
@@ -263,6 +306,9 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_vi
             return ScriptError{number, "unknown command '" + verb + "'"};
         }
         command.kind = known->kind;
+        if (command.kind == Kind::Type) {
+            command.typed = TypedText(line);
+        }
         if (auto fault = ReadArguments(command, args)) {
             return ScriptError{number, verb + ": " + *fault};
         }

@@ -8,6 +8,7 @@
 
 #include "level/GameState.h"
 #include "platform/AdvertOutcome.h"
+#include "platform/Input.h"
 #include "sim/SimMove.h"
 
 namespace lantaro {
@@ -31,7 +32,9 @@ struct ScriptCommand {
         Ads,
         Show,
         Online,
-        Picture
+        Picture,
+        Type,
+        Key
     };
 
     Kind kind = Kind::Dump;
@@ -45,9 +48,11 @@ struct ScriptCommand {
     GameState state{};      // until
     std::int64_t jump = 0;  // clock: seconds the device clock moves on
     AdvertOutcome advert = AdvertOutcome::Watched;  // ads: the next request's outcome
-    std::vector<std::string> online;  // online: what to do and its words ("signin", NAME, PASS)
-    int picture = -1;                 // picture choose N: the generated picture
-    std::string pictureFile;          // picture file PATH
+    std::vector<std::string> online;    // online: what to do and its words ("signin", NAME, PASS)
+    std::string typed;                  // type: the rest of the line, spaces inside kept
+    Input::Key key = Input::Key::None;  // key
+    int picture = -1;                   // picture choose N: the generated picture
+    std::string pictureFile;            // picture file PATH
 };
 
 struct ScriptError {

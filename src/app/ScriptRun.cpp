@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
 #include "platform/StateReport.h"
+#include "platform/TextFocus.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/CanvasGlobal.h"
@@ -153,6 +154,22 @@ std::optional<std::string> ScriptRun::Until(const ScriptCommand& command) {
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptRun::TypeInto(World& world, const ScriptCommand& command) {
+    const bool escape = command.kind == ScriptCommand::Kind::Key && command.key == Input::Key::None;
+    if (!escape && !TextFocus::Of(world).focused()) {
+        return std::string("no text field has the focus (tap one first)");
+    }
+    if (escape) {
+        world.input().Queue({Input::Phase::BackKey, {}});
+    } else if (command.kind == ScriptCommand::Kind::Type) {
+        world.input().Queue({.phase = Input::Phase::Text, .position = {}, .text = command.typed});
+    } else {
+        world.input().Queue({.phase = Input::Phase::Key, .position = {}, .key = command.key});
+    }
+    runner_->RunUntil([&] { return !world.input().scriptPending(); }, 1);
+    return std::nullopt;
+}
+
 std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
     if (command.kind == Kind::Restart) {
@@ -230,6 +247,9 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
             }
             runner_->RunFrames(1);
             return std::nullopt;
+        case Kind::Type:
+        case Kind::Key:
+            return TypeInto(world, command);
         case Kind::Restart:
             break;
     }

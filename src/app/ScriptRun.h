@@ -53,6 +53,8 @@ class ScriptRun {
     // A drag (swap) or a tap (touch) on a square once the board is still in play.
     std::optional<std::string> OnSquare(const ScriptCommand& command);
     std::optional<std::string> Until(const ScriptCommand& command);
+    // type and key: into the focused text field; Escape as the back key.
+    std::optional<std::string> TypeInto(World& world, const ScriptCommand& command);
     void Dump();
     // A quit the game asked for itself (the back key on the map) ends it as `quit` does.
     void NoticeQuit();

@@ -92,6 +92,8 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("hud_panel_tall", {3.2f, 6.2f}, [](cairo_t* cr) { PaintHudPanel(cr, 3.2, 6.2); });
     Add("bar_track", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarTrack(cr, 2.6, 0.3); });
     Add("bar_fill", {2.6f, 0.3f}, [](cairo_t* cr) { PaintBarFill(cr, 2.6, 0.3); });
+    // A text entry box: the bar's groove, tall enough for a line of text.
+    Add("text_field", {4.8f, 0.9f}, [](cairo_t* cr) { PaintBarTrack(cr, 4.8, 0.9); });
     Add("star_marker", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, false); });
     Add("star_lit", {1, 1}, [](cairo_t* cr) { PaintStarMarker(cr, true); });
     Add("heart", {1, 1}, [](cairo_t* cr) { PaintHeart(cr, true); });

@@ -9,6 +9,13 @@
 
 namespace lantaro {
 
+void BoardClip::OnCreate() {
+    // Off for good where nothing is drawn, so the late pass does not even visit it.
+    if (world().neverDrawn()) {
+        SetEnabled(false);
+    }
+}
+
 void BoardClip::LateUpdate() {
     // Only the drawer reads the clip, and each drawn frame works it out afresh; measuring the
     // mask in every undrawn frame made whole simulated plays several times slower.
@@ -26,6 +33,13 @@ void BoardClip::LateUpdate() {
     if (box) {
         sprite->clipMin = box->min;
         sprite->clipMax = box->max;
+    }
+    // An effect may lie across several columns; a piece lies in one.
+    sprite->clipBoxes.clear();
+    if (mask && box && !toColumn) {
+        for (const BoardMask::Box& column : mask->ColumnBoxes()) {
+            sprite->clipBoxes.push_back({.min = column.min, .max = column.max});
+        }
     }
 }
 

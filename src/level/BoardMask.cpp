@@ -31,10 +31,18 @@ std::optional<BoardMask::Box> BoardMask::BoxAt(float x, bool toColumn) {
     return frame_;
 }
 
+const std::vector<BoardMask::Box>& BoardMask::ColumnBoxes() {
+    if (measuredFrame_ != world().clock().frame()) {
+        Measure();
+    }
+    return columnBoxes_;
+}
+
 void BoardMask::Measure() {
     measuredFrame_ = world().clock().frame();
     frame_.reset();
     columns_.clear();
+    columnBoxes_.clear();
     const LevelManager* manager = LevelManager::THIS();
     if (!manager || manager->gameStatus() == GameState::Map) {
         return;
@@ -64,6 +72,12 @@ void BoardMask::Measure() {
         if (column) {
             columns_.push_back(*column);
         }
+    }
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = columns_[i];
+        const float left = i == 0 ? frame_->min.x : column.left;
+        const float right = i + 1 == columns_.size() ? frame_->max.x : column.right;
+        columnBoxes_.push_back(Box{.min = {left, frame_->min.y}, .max = {right, column.top}});
     }
 }
 

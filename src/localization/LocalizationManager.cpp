@@ -154,8 +154,9 @@ void LocalizationManager::LoadTable(LanguageKeys languageKey) {
     const std::optional<std::string> text = world().resources().LoadText(path);
     std::string error;
     localizedTextData_ = text ? LocalizedTextData::FromJson(*text, &error) : LocalizedTextData();
-    // The shipped tables always read; a broken data folder still leaves the game playable.
-    if (!text || !error.empty()) {
+    // The shipped tables always read; a broken data folder still leaves the game playable. A
+    // world without data (a simulation) shows no text and needs no table.
+    if ((!text && world().resources().hasDataFolder()) || !error.empty()) {
         log.Error("Language table " + std::string(path) + " " +
                   (text ? "is " + error : std::string("is missing")) + ": its texts are empty");
     }

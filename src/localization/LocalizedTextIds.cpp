@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 132> kIds{
+constexpr std::array<std::string_view, 147> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -146,6 +146,21 @@ constexpr std::array<std::string_view, 132> kIds{
     "ID_PICTURE_ERROR_TYPE",
     "ID_PICTURE_ERROR_PIXELS",
     "ID_PICTURE_ERROR_BROKEN",
+    "ID_ACCOUNT_HEADER",
+    "ID_ACCOUNT_NAME",
+    "ID_ACCOUNT_PASSWORD",
+    "ID_ACCOUNT_SHOW",
+    "ID_ACCOUNT_CREATE",
+    "ID_ACCOUNT_GUEST",
+    "ID_ACCOUNT_KEEP",
+    "ID_ACCOUNT_BUSY",
+    "ID_ACCOUNT_WRONG",
+    "ID_ACCOUNT_TAKEN",
+    "ID_ACCOUNT_NAME_RULE",
+    "ID_ACCOUNT_PASSWORD_RULE",
+    "ID_ACCOUNT_OFFLINE",
+    "ID_ACCOUNT_TOO_MANY",
+    "ID_ACCOUNT_REFUSED",
 };
 
 }  // namespace

@@ -118,6 +118,7 @@ BackendReply ReadReply(const HttpResponse& response) {
         return reply;
     }
     reply.reached = true;
+    reply.status = response.status;
     nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
     const bool success = response.status >= 200 && response.status < 300;
     if (body.is_discarded()) {

@@ -18,6 +18,7 @@ namespace lantaro {
 struct BackendReply {
     bool reached = false;  // an HTTP answer came at all
     bool ok = false;       // and it was a success
+    int status = 0;        // the HTTP status (429: too many requests)
     int code = 0;          // the backend's error code when it refused (142: a value out of range)
     std::string error;     // why it failed, fit for a log line (never holds the session token)
     nlohmann::json body;   // the answer; a cloud function's "result"

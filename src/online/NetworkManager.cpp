@@ -21,6 +21,15 @@ nlohmann::json Credentials(const std::string& name, const std::string& password)
     return {{"username", name}, {"password", password}};
 }
 
+// Tells the one who asked how a failed call ended; the failure itself is logged already.
+NetworkManager::Failure Refusal(NetworkManager::AccountAnswer answered) {
+    return [answered = std::move(answered)](const BackendReply& reply) {
+        if (answered) {
+            answered(account_rules::ProblemOf(reply));
+        }
+    };
+}
+
 }  // namespace
 
 NetworkManager::NetworkManager() = default;
@@ -68,7 +77,7 @@ void NetworkManager::StartUpCheck() {
     client_->SetSessionToken(token);
     Request(
         "GET", "/users/me", nullptr, "Authentification",
-        [this, token](const nlohmann::json& user) { SignedIn(user, token); },
+        [this, token](const nlohmann::json& user) { SignedIn(user, token, {}); },
         [this](const BackendReply& reply) {
             if (reply.reached) {
                 // The session was refused (ended or revoked): it will never work again.
@@ -79,52 +88,93 @@ void NetworkManager::StartUpCheck() {
         });
 }
 
-void NetworkManager::SignIn(const std::string& name, const std::string& password) {
+bool NetworkManager::CanSignIn(const AccountAnswer& answered) {
     if (!client_) {
         World::Current().log().Warning("Online: signing in needs a backend (--online URL)");
-        return;
+        if (answered) {
+            answered(AccountProblem::NoConnection);
+        }
+        return false;
     }
     reachable_ = true;
+    return true;
+}
+
+void NetworkManager::SignIn(const std::string& name, const std::string& password,
+                            AccountAnswer answered) {
+    if (!CanSignIn(answered)) {
+        return;
+    }
     client_->SetSessionToken({});
     Request(
         "POST", "/login", Credentials(name, password), "Authentification",
-        [this](const nlohmann::json& user) { SignedIn(user, TextField(user, "sessionToken")); });
+        [this, answered](const nlohmann::json& user) {
+            SignedIn(user, TextField(user, "sessionToken"), answered);
+        },
+        Refusal(answered));
 }
 
-void NetworkManager::SignUp(const std::string& name, const std::string& password) {
-    if (!client_) {
-        World::Current().log().Warning("Online: signing up needs a backend (--online URL)");
+void NetworkManager::SignUp(const std::string& name, const std::string& password,
+                            AccountAnswer answered) {
+    if (!CanSignIn(answered)) {
         return;
     }
-    reachable_ = true;
     client_->SetSessionToken({});
-    Request("POST", "/users", Credentials(name, password), "Sign-up",
-            [this](const nlohmann::json& created) {
-                // The answer to a sign-up has only the id and the session: the rest is read.
-                const std::string token = TextField(created, "sessionToken");
-                client_->SetSessionToken(token);
-                Request("GET", "/users/me", nullptr, "Sign-up",
-                        [this, token](const nlohmann::json& user) { SignedIn(user, token); });
-            });
+    // The answer to a sign-up has only the id and the session: the rest is read.
+    Request(
+        "POST", "/users", Credentials(name, password), "Sign-up",
+        [this, answered](const nlohmann::json& created) {
+            ReadAccount(TextField(created, "sessionToken"), "Sign-up", answered);
+        },
+        Refusal(answered));
 }
 
-void NetworkManager::SignInAnonymously() {
-    if (!client_) {
-        World::Current().log().Warning("Online: signing in needs a backend (--online URL)");
+void NetworkManager::SignInAnonymously(AccountAnswer answered) {
+    if (!CanSignIn(answered)) {
         return;
     }
-    reachable_ = true;
     client_->SetSessionToken({});
     const nlohmann::json body = {{"authData", {{"anonymous", {{"id", NewAnonymousId()}}}}}};
-    Request("POST", "/users", body, "Anonymous sign-in", [this](const nlohmann::json& created) {
-        const std::string token = TextField(created, "sessionToken");
-        client_->SetSessionToken(token);
-        Request("GET", "/users/me", nullptr, "Anonymous sign-in",
-                [this, token](const nlohmann::json& user) { SignedIn(user, token); });
-    });
+    Request(
+        "POST", "/users", body, "Anonymous sign-in",
+        [this, answered](const nlohmann::json& created) {
+            ReadAccount(TextField(created, "sessionToken"), "Anonymous sign-in", answered);
+        },
+        Refusal(answered));
 }
 
-void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& token) {
+void NetworkManager::KeepProgressAs(const std::string& name, const std::string& password,
+                                    AccountAnswer answered) {
+    if (!isLoggedIn_ || !account_.guest) {
+        World::Current().log().Warning("Online: only a guest account is given a name");
+        if (answered) {
+            answered(AccountProblem::Refused);
+        }
+        return;
+    }
+    if (!CanSignIn(answered)) {
+        return;
+    }
+    // The backend ends the guest's session and answers with a new one.
+    Request(
+        "PUT", "/users/" + account_.userId, Credentials(name, password), "Keeping the progress",
+        [this, answered](const nlohmann::json& changed) {
+            ReadAccount(TextField(changed, "sessionToken"), "Keeping the progress", answered);
+        },
+        Refusal(answered));
+}
+
+void NetworkManager::ReadAccount(const std::string& token, const std::string& what,
+                                 AccountAnswer answered) {
+    client_->SetSessionToken(token);
+    Request(
+        "GET", "/users/me", nullptr, what,
+        [this, token, answered](const nlohmann::json& user) { SignedIn(user, token, answered); },
+        Refusal(answered));
+}
+
+void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& token,
+                              const AccountAnswer& answered) {
     World& world = World::Current();
     const std::string userId = TextField(user, "objectId");
     if (token.empty() || !ProgressSlots::IsUsableUserId(userId)) {
@@ -132,6 +182,9 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
         refused.reached = true;
         refused.error = "the answer has no usable account";
         Failed("Authentification", refused);
+        if (answered) {
+            answered(AccountProblem::Refused);
+        }
         return;
     }
     client_->SetSessionToken(token);
@@ -139,11 +192,14 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
     data_.Forget();
     friends_.Forget();
     leadboard_.clear();
+    const nlohmann::json* authData = user.contains("authData") ? &user["authData"] : nullptr;
     account_ =
         Account{.userId = userId,
                 .name = TextField(user, "displayName", TextField(user, "username")),
                 .friendCode = TextField(user, "friendCode"),
-                .pictureSeed = static_cast<int>(IntegerField(user, "pictureSeed").value_or(0))};
+                .pictureSeed = static_cast<int>(IntegerField(user, "pictureSeed").value_or(0)),
+                .guest = authData && authData->is_object() && authData->contains("anonymous") &&
+                         (*authData)["anonymous"].is_object()};
     GamePlayerPrefsData& saved = GamePlayerPrefsData::Instance();
     const bool switching = saved.UserID != userId;
     ProgressSlots(world.secureStore()).SwitchTo(saved, userId);
@@ -153,9 +209,17 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
         ShowSlotInUse();
     }
     world.log().Info("Online: signed in as " + account_.name);
+    // Told before the events, which may rebuild what asked.
+    if (answered) {
+        answered(std::nullopt);
+    }
+    const bool wasLoggedIn = isLoggedIn_;
     SetIsLoggedIn(true);
     // A picture chosen while offline goes to the account now.
     PlayerPicture::Of(world).SendIfUnsent(world);
+    if (wasLoggedIn) {
+        onLogin_.Raise();  // the same state, another account (a guest who chose a name)
+    }
     onPicture_.Raise();
     data_.DownloadProgress();
     friends_.GetFriendsOnMap();

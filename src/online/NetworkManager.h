@@ -3,11 +3,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "online/AccountRules.h"
 #include "online/BackendClient.h"
 #include "online/LeadboardPlayerData.h"
 #include "online/NetworkCurrencyManager.h"
@@ -31,7 +33,10 @@ class NetworkManager {
         std::string name;
         std::string friendCode;
         int pictureSeed = 0;
+        bool guest = false;  // anonymous: no name or password yet
     };
+    // How an account call ended: no problem, or what went wrong.
+    using AccountAnswer = std::function<void(std::optional<AccountProblem>)>;
 
     NetworkManager();
     ~NetworkManager();
@@ -68,10 +73,15 @@ class NetworkManager {
     // mirrors keep their changes and send nothing, so a down backend costs one failed call.
     bool reachable() const { return reachable_; }
 
-    void SignIn(const std::string& name, const std::string& password);
-    void SignUp(const std::string& name, const std::string& password);
+    // The password is sent once and kept nowhere; `answered` hears how the call ended.
+    void SignIn(const std::string& name, const std::string& password, AccountAnswer answered = {});
+    void SignUp(const std::string& name, const std::string& password, AccountAnswer answered = {});
     // An account without a name or password, made in one tap.
-    void SignInAnonymously();
+    void SignInAnonymously(AccountAnswer answered = {});
+    // Gives the signed-in guest account a name and password: its id, progress slot and
+    // friends stay.
+    void KeepProgressAs(const std::string& name, const std::string& password,
+                        AccountAnswer answered = {});
     void SignOut();
 
     // Runs the answers that have come; called once a frame, on the main thread.
@@ -105,7 +115,11 @@ class NetworkManager {
   private:
     void StartUpCheck();
     // A user record and its session token came back from a sign-in or sign-up.
-    void SignedIn(const nlohmann::json& user, const std::string& token);
+    void SignedIn(const nlohmann::json& user, const std::string& token,
+                  const AccountAnswer& answered);
+    // Reads the account of a new session, then signs it in.
+    void ReadAccount(const std::string& token, const std::string& what, AccountAnswer answered);
+    bool CanSignIn(const AccountAnswer& answered);
     void Failed(const std::string& what, const BackendReply& reply);
     BackendClient::Callback Answer(std::string what, Success done, Failure failed);
     void FollowTheGame();

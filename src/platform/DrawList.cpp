@@ -66,6 +66,7 @@ Entry Place(const Component& c, DrawKind kind, std::string_view layer, int order
                  .outline = {0, 0, 0, 0},
                  .align = TextAlignment::Center,
                  .wrapWidth = 0,
+                 .maxHeight = 0,
                  .clipped = false,
                  .clipMin = {},
                  .clipMax = {}},
@@ -74,6 +75,32 @@ Entry Place(const Component& c, DrawKind kind, std::string_view layer, int order
         CanvasLook::Of(c.gameObject()).ApplyTo(entry.item);
     }
     return entry;
+}
+
+// Turns the sprite's last entry into one per clip box, each clipped to the box within the
+// sprite's own clip. A box that the clip leaves empty draws nothing.
+void ClipToBoxes(std::vector<Entry>& entries, const SpriteRenderer& renderer) {
+    if (renderer.clipBoxes.empty()) {
+        return;
+    }
+    const Entry whole = std::move(entries.back());
+    entries.pop_back();
+    for (const SpriteRenderer::ClipBox& box : renderer.clipBoxes) {
+        Entry part = whole;
+        part.item.clipMin = box.min;
+        part.item.clipMax = box.max;
+        if (whole.item.clipped) {
+            part.item.clipMin = {std::max(box.min.x, whole.item.clipMin.x),
+                                 std::max(box.min.y, whole.item.clipMin.y)};
+            part.item.clipMax = {std::min(box.max.x, whole.item.clipMax.x),
+                                 std::min(box.max.y, whole.item.clipMax.y)};
+        }
+        part.item.clipped = true;
+        if (part.item.clipMin.x < part.item.clipMax.x &&
+            part.item.clipMin.y < part.item.clipMax.y) {
+            entries.push_back(std::move(part));
+        }
+    }
 }
 
 }  // namespace
@@ -105,6 +132,7 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                 e.item.clipped = renderer.clipped;
                 e.item.clipMin = renderer.clipMin;
                 e.item.clipMax = renderer.clipMax;
+                ClipToBoxes(entries, renderer);
             }
         } else if (c->Is<Image>()) {
             const auto& image = static_cast<const Image&>(*c);
@@ -125,6 +153,7 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
                 e.item.outline = label.outlineColor;
                 e.item.align = label.alignment;
                 e.item.wrapWidth = label.wrapWidth;
+                e.item.maxHeight = label.maxHeight;
             }
         }
     }

@@ -32,6 +32,7 @@ struct DrawItem {
     Color outline{0, 0, 0, 0};  // transparent: no outline
     TextAlignment align = TextAlignment::Center;
     float wrapWidth = 0;  // canvas units, 0 for none
+    float maxHeight = 0;  // canvas units, 0 for none
     // A canvas item inside a scroll view shows only within its viewport (canvas units, from the
     // canvas centre, y up); a clipped sprite only within its box of world units.
     bool clipped = false;

@@ -11,6 +11,7 @@ void Input::BeginFrame() {
     }
     pointerEvents_.clear();
     droppedThisFrame_ = std::exchange(dropped_, {});
+    typing_.clear();
     while (!reported_.empty()) {
         Apply(reported_.front());
         reported_.pop_front();
@@ -24,6 +25,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Event& event) {
+    if (event.phase == Phase::Text || event.phase == Phase::Key) {
+        typing_.push_back(event);
+        return;
+    }
     if (event.phase != Phase::BackKey) {
         pointerEvents_.push_back(event);
     }
@@ -44,6 +49,9 @@ void Input::Apply(const Event& event) {
             break;
         case Phase::BackKey:
             backThisFrame_ = true;
+            break;
+        case Phase::Text:
+        case Phase::Key:
             break;
     }
 }

@@ -3,6 +3,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,10 +18,21 @@ namespace lantaro {
 // quick swipe whose press and release fall within one frame can still be followed.
 class Input {
   public:
-    enum class Phase { Press, Move, Release, BackKey };
+    enum class Phase { Press, Move, Release, BackKey, Text, Key };
+    // The keys a text field edits with; Escape comes as the back key.
+    enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Tab };
     struct Event {
         Phase phase;
         Vec2 position;
+        std::string text = {};  // Text: what was typed, UTF-8
+        Key key = Key::None;    // Key
+    };
+    // Where a focused text field lies on the screen, in pixels: a phone puts its keyboard
+    // clear of it.
+    struct TextArea {
+        Vec2 topLeft;
+        Vec2 size;
+        bool operator==(const TextArea&) const = default;
     };
 
     // Called by the world at the start of a frame.
@@ -63,6 +76,11 @@ class Input {
     // over at the next frame start and seen for that one frame.
     void ReportDroppedFile(std::filesystem::path file) { dropped_.push_back(std::move(file)); }
     const std::vector<std::filesystem::path>& droppedFiles() const { return droppedThisFrame_; }
+    // What was typed and the editing keys pressed this frame, in order (Text and Key events).
+    const std::vector<Event>& typing() const { return typing_; }
+    // Set while a text field has focus: the backend shows the keyboard and sends typed text.
+    void SetTextArea(std::optional<TextArea> area) { textArea_ = area; }
+    const std::optional<TextArea>& textArea() const { return textArea_; }
 
     // Whether the pointer is over an interface element; the interface layer supplies the test.
     bool IsPointerOverUI() const { return overUi_ && overUi_(position_); }
@@ -76,6 +94,8 @@ class Input {
     std::vector<Event> pointerEvents_;
     std::vector<std::filesystem::path> dropped_;
     std::vector<std::filesystem::path> droppedThisFrame_;
+    std::vector<Event> typing_;
+    std::optional<TextArea> textArea_;
     std::function<bool(Vec2)> overUi_;
     Vec2 position_;
     Vec2 pressPosition_;

@@ -94,7 +94,7 @@ Button* InterfaceInput::ButtonAt(const Scene& scene, Vec2 canvasPoint) {
 
 void InterfaceInput::Step(World& world) {
     Input& input = world.input();
-    if (input.backKeyPressed()) {
+    if (input.GetBackKeyDown()) {
         HandleBack(world);
     }
     const CanvasFit canvas(world.screen());

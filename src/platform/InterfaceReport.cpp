@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/StateReport.h"
+#include "platform/TextField.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 
@@ -62,6 +63,11 @@ nlohmann::json VisibleLabels(const Scene& scene) {
     ForEachComponent<TextLabel>(scene, [&](const TextLabel& label) {
         if (!label.isActiveAndEnabled() || label.text.empty() || label.color.a <= 0) {
             return;
+        }
+        const GameObject* owner = label.gameObject().parent();
+        if (const TextField* field = owner ? owner->GetComponent<TextField>() : nullptr;
+            field && field->masked) {
+            return;  // a password, even one shown on the screen, stays out of every report
         }
         const std::string& name = label.gameObject().name();
         if (!labels.contains(name)) {

@@ -16,6 +16,9 @@ class Resources {
 
     void SetDataRoot(std::filesystem::path root) { dataRoot_ = std::move(root); }
     const std::filesystem::path& dataRoot() const { return dataRoot_; }
+    // False for a world made without data on purpose (a simulation, a test): what only the
+    // data folder holds is then missing by design, not by fault.
+    bool hasDataFolder() const { return !dataRoot_.empty(); }
 
     void AddText(std::string path, std::string text);
     // The text of a resource, or nothing when no such resource exists. A path that would leave

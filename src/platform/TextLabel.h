@@ -15,6 +15,7 @@ enum class TextAlignment { Left, Center, Right };
 // wrap width the box is as wide as the longest line, and the alignment says which edge of it
 // sits at the object's place. A line break in the text always starts a new line. A wrapped
 // label never gets wider than its box: a word too long for it draws the whole text smaller.
+// With a maximum height too, the box has that height as well.
 class TextLabel : public Component {
   public:
     TextLabel() = default;
@@ -26,6 +27,8 @@ class TextLabel : public Component {
     float fontSize = 36;             // in canvas units (reference height 1280)
     TextAlignment alignment = TextAlignment::Center;
     float wrapWidth = 0;  // canvas units; 0 keeps each line whole
+    // Canvas units; above 0 (with a wrap width) a text whose lines are taller is drawn smaller.
+    float maxHeight = 0;
     std::string sortingLayerName = "UI";
     int sortingOrder = 0;
 };

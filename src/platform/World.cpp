@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/InterfaceInput.h"
+#include "platform/TextFocus.h"
 
 namespace lantaro {
 
@@ -76,6 +77,7 @@ void World::Frame(Micros delta, bool drawn) {
     frameDrawn_ = drawn && !neverDrawn_;
     input_.BeginFrame();
     clock_.BeginFrame(delta);
+    TextFocus::Of(*this).Step(*this);  // first: the back key drops a field's focus before all
     InterfaceInput::Of(*this).Step(*this);
 
     fixedAccumulator_ += delta;

@@ -28,8 +28,9 @@ GameObject& BuildBoostInfoPopup(Scene& scene, GameObject& registry) {
         about.wrapWidth = 340;
         y -= 120;
     }
-    PopupButton(scene, frame, frame.panel, "Close", "button_green", texts::kClose, {0, -235},
-                &AnimationManager::CloseMenu, {300, 100});
+    // The red Close of every other popup.
+    PopupButton(scene, frame, frame.panel, "Close", "button_red", texts::kClose, {0, -235},
+                &AnimationManager::CloseMenu, {240, 86});
     return frame.popup;
 }
 

@@ -29,7 +29,11 @@ namespace lantaro {
 namespace {
 
 constexpr int kPopupOrder = kShopPopupOrder;
+// The gem shop opens over the other shops when their price is more than the gems owned.
+constexpr int kGemShopOrder = kShopPopupOrder + 5;
 constexpr Color kDarkText{0.35f, 0.18f, 0.08f, 1};
+constexpr Vec2 kCloseSize{240, 86};  // as the menus' Close
+constexpr float kCloseRise = 70;     // its centre above the plate's bottom edge
 
 Button& AddButton(GameObject& object, Vec2 size, int order) {
     AddPicture(object, "shop_button", size, order);
@@ -43,14 +47,16 @@ TextLabel& Caption(Scene& scene, GameObject& parent, std::string name, Text text
                    order);
 }
 
-// A closed shop: its plate under "Image", a title, and a close button below the plate.
+// A closed shop: its plate under "Image", a title, and the close button, set on the plate by
+// SeatShopClose once the plate's own buttons are made.
 GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId title, Vec2 plate,
                       int order = kShopPopupOrder) {
     PopupFrame frame =
         BuildPopupFrame(scene, popups, std::move(name), title, plate, order, "shop_panel");
-    GameObject& close = CanvasObject(scene, frame.popup, "Close", {0, -plate.y / 2 - 40});
-    AddButton(close, {220, 80}, order + 1);
-    Caption(scene, close, "Caption", texts::kClose, {0, 0}, 36, order + 3);
+    GameObject& close = CanvasObject(scene, frame.popup, "Close", {0, -plate.y / 2 + kCloseRise});
+    AddPicture(close, "button_red", kCloseSize, order + 1);
+    close.AddComponent<Button>();
+    Caption(scene, close, "Caption", texts::kClose, {0, 3}, kCloseSize.y * 0.36f, order + 3);
     Handle<AnimationManager> controller = frame.controller.HandleOf(&frame.controller);
     close.AddComponent<PressAction>([controller] {
         if (AnimationManager* shown = controller.get()) {
@@ -60,15 +66,22 @@ GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId
     return frame.popup;
 }
 
+// The close button goes to the plate's foot, where the menus have theirs, so it grows and
+// shrinks with the plate. Made first and seated last, it stays the first shop button made and
+// the last on the plate, the orders a dump lists them in.
+void SeatShopClose(GameObject& popup) {
+    popup.Find("Close")->SetParent(popup.Find("Image"));
+}
+
 // The advert button of a shop, wired into its component.
-void AdvertButton(Scene& scene, GameObject& parent, AdvertShop& shop, Vec2 at) {
+void AdvertButton(Scene& scene, GameObject& parent, AdvertShop& shop, Vec2 at, int order) {
     GameObject& watch = CanvasObject(scene, parent, "WatchAds", at);
-    Button& button = AddButton(watch, {360, 100}, kPopupOrder + 1);
-    Caption(scene, watch, "Caption", texts::kWatchVideo, {0, 0}, 36, kPopupOrder + 3);
+    Button& button = AddButton(watch, {360, 100}, order + 1);
+    Caption(scene, watch, "Caption", texts::kWatchVideo, {0, 0}, 36, order + 3);
     GameObject& glow = CanvasObject(scene, watch, "Glow", {170, 40});
-    AddPicture(glow, "star_lit", {60, 60}, kPopupOrder + 4);
+    AddPicture(glow, "star_lit", {60, 60}, order + 3);  // made after the caption: above it
     GameObject& timer = CanvasObject(scene, parent, "Timer", {at.x, at.y - 85});
-    TextLabel& label = AddText(timer, "", 36, kDarkText, kPopupOrder + 2);
+    TextLabel& label = AddText(timer, "", 36, kDarkText, order + 2);
     label.outlineColor = Color{0, 0, 0, 0};
     shop.WatchAdsButton = button.HandleOf(&button);
     Image* picture = watch.GetComponent<Image>();
@@ -78,10 +91,10 @@ void AdvertButton(Scene& scene, GameObject& parent, AdvertShop& shop, Vec2 at) {
 }
 
 void BuildLifeShop(Scene& scene, GameObject& popups) {
-    GameObject& popup = ShopPopup(scene, popups, "LiveShop", texts::kMoreLives, {560, 600});
+    GameObject& popup = ShopPopup(scene, popups, "LiveShop", texts::kMoreLives, {560, 700});
     GameObject& image = *popup.Find("Image");
-    AddPicture(CanvasObject(scene, image, "Heart", {0, 130}), "heart", {130, 130}, kPopupOrder + 1);
-    GameObject& buttons = CanvasObject(scene, image, "Buttons", {0, -20});
+    AddPicture(CanvasObject(scene, image, "Heart", {0, 170}), "heart", {130, 130}, kPopupOrder + 1);
+    GameObject& buttons = CanvasObject(scene, image, "Buttons", {0, 20});
     GameObject& buy = CanvasObject(scene, buttons, "BuyLife", {0, 0});
     AddButton(buy, {360, 100}, kPopupOrder + 1);
     // The caption shrinks into its box and the price grows leftwards from the gem, so no
@@ -97,18 +110,21 @@ void BuildLifeShop(Scene& scene, GameObject& popups) {
         }
     });
     auto& shop = popup.AddComponent<LifeShop>();
-    AdvertButton(scene, buttons, shop, {0, -130});
+    AdvertButton(scene, buttons, shop, {0, -125}, kPopupOrder);
+    SeatShopClose(popup);
     CanvasGlobal::Instance().UILiveShop = popup.handle();
 }
 
 void BuildGemShop(Scene& scene, GameObject& popups) {
-    GameObject& popup = ShopPopup(scene, popups, "GemsShop", texts::kFreeGems, {560, 600});
+    GameObject& popup =
+        ShopPopup(scene, popups, "GemsShop", texts::kFreeGems, {560, 600}, kGemShopOrder);
     GameObject& image = *popup.Find("Image");
-    AddPicture(CanvasObject(scene, image, "Gem", {-40, 110}), "gem", {150, 150}, kPopupOrder + 1);
-    TextLabel& count = Caption(scene, image, "FreeGemCount", "", {80, 100}, 56, kPopupOrder + 2);
+    AddPicture(CanvasObject(scene, image, "Gem", {-40, 110}), "gem", {150, 150}, kGemShopOrder + 1);
+    TextLabel& count = Caption(scene, image, "FreeGemCount", "", {80, 100}, 56, kGemShopOrder + 2);
     auto& shop = popup.AddComponent<GemShop>();
     shop.FreeGemCount = count.HandleOf(&count);
-    AdvertButton(scene, image, shop, {0, -60});
+    AdvertButton(scene, image, shop, {0, -60}, kGemShopOrder);
+    SeatShopClose(popup);
     CanvasGlobal::Instance().UIGemsShop = popup.handle();
 }
 
@@ -125,20 +141,23 @@ std::vector<BoostProduct> BoostProducts() {
 }
 
 void BuildBoostShop(Scene& scene, GameObject& popups) {
-    GameObject& popup = ShopPopup(scene, popups, "BoostShop", texts::kBoosts, {560, 700});
+    GameObject& popup = ShopPopup(scene, popups, "BoostShop", texts::kBoosts, {560, 760});
     GameObject& image = *popup.Find("Image");
     Image& icon =
-        AddPicture(CanvasObject(scene, image, "Icon", {0, 200}), "", {120, 120}, kPopupOrder + 1);
-    TextLabel& about = AddText(CanvasObject(scene, image, "Description", {0, 110}), "", 30,
+        AddPicture(CanvasObject(scene, image, "Icon", {0, 230}), "", {120, 120}, kPopupOrder + 1);
+    TextLabel& about = AddText(CanvasObject(scene, image, "Description", {0, 135}), "", 30,
                                kDarkText, kPopupOrder + 2);
     about.outlineColor = Color{0, 0, 0, 0};
+    // Between the icon and the first pack, whatever the language.
+    about.wrapWidth = 480;
+    about.maxHeight = 72;
     auto& shop = popup.AddComponent<BoostShop>();
     shop.icon.push_back(icon.HandleOf(&icon));
     shop.description = about.HandleOf(&about);
     shop.boostProducts = BoostProducts();
     for (int pack = 1; pack <= 3; ++pack) {
         GameObject& buy = CanvasObject(scene, image, "BuyBoost" + std::to_string(pack),
-                                       {0, 70.0f - 105.0f * static_cast<float>(pack)});
+                                       {0, 155.0f - 105.0f * static_cast<float>(pack)});
         AddButton(buy, {360, 96}, kPopupOrder + 1);
         Caption(scene, buy, "ShopCount", "", {-90, 0}, 38, kPopupOrder + 3);
         Caption(scene, buy, "Price", "", {60, 0}, 38, kPopupOrder + 3);
@@ -150,17 +169,18 @@ void BuildBoostShop(Scene& scene, GameObject& popups) {
             }
         });
     }
+    SeatShopClose(popup);
     CanvasGlobal::Instance().UIBoostShop = popup.handle();
 }
 
 void BuildReward(Scene& scene, GameObject& popups) {
     GameObject& popup =
-        ShopPopup(scene, popups, "Reward", texts::kReward, {480, 420}, kRewardPopupOrder);
+        ShopPopup(scene, popups, "Reward", texts::kReward, {480, 480}, kRewardPopupOrder);
     GameObject& image = *popup.Find("Image");
-    GameObject& gem = CanvasObject(scene, image, "GemReward", {0, -10});
+    GameObject& gem = CanvasObject(scene, image, "GemReward", {0, 10});
     AddPicture(CanvasObject(scene, gem, "Gem", {-50, 0}), "gem", {130, 130}, kRewardPopupOrder + 1);
     TextLabel& count = Caption(scene, gem, "Count", "", {70, 0}, 64, kRewardPopupOrder + 2);
-    GameObject& life = CanvasObject(scene, image, "LifeReward", {0, -10});
+    GameObject& life = CanvasObject(scene, image, "LifeReward", {0, 10});
     AddPicture(CanvasObject(scene, life, "Heart", {0, 20}), "heart", {130, 130},
                kRewardPopupOrder + 1);
     Caption(scene, life, "Caption", texts::kLivesFull, {0, -90}, 40, kRewardPopupOrder + 2);
@@ -168,15 +188,17 @@ void BuildReward(Scene& scene, GameObject& popups) {
     reward.gemReward = gem.handle();
     reward.gemCountText = count.HandleOf(&count);
     reward.lifeReward = life.handle();
+    SeatShopClose(popup);
     CanvasGlobal::Instance().UIReward = popup.handle();
 }
 
 void BuildNoVideo(Scene& scene, GameObject& popups) {
     GameObject& popup = ShopPopup(scene, popups, "NoVideo", texts::kNoVideo, {480, 420});
-    TextLabel& about = AddText(CanvasObject(scene, *popup.Find("Image"), "About", {0, -20}),
+    TextLabel& about = AddText(CanvasObject(scene, *popup.Find("Image"), "About", {0, 10}),
                                texts::kNoVideoAbout, 36, kDarkText, kPopupOrder + 2);
     about.wrapWidth = 400;
     about.outlineColor = Color{0, 0, 0, 0};
+    SeatShopClose(popup);
     CanvasGlobal::Instance().UINoVideo = popup.handle();
 }
 

@@ -143,6 +143,15 @@ inline constexpr TextId kPictureFaults[] = {{"ID_PICTURE_ERROR_EMPTY"},
                                             {"ID_PICTURE_ERROR_TYPE"},
                                             {"ID_PICTURE_ERROR_PIXELS"},
                                             {"ID_PICTURE_ERROR_BROKEN"}};
+// The account popup.
+inline constexpr TextId kAccount{"ID_ACCOUNT_HEADER"};
+inline constexpr TextId kAccountName{"ID_ACCOUNT_NAME"};
+inline constexpr TextId kAccountPassword{"ID_ACCOUNT_PASSWORD"};
+inline constexpr TextId kShowPassword{"ID_ACCOUNT_SHOW"};
+inline constexpr TextId kCreateAccount{"ID_ACCOUNT_CREATE"};
+inline constexpr TextId kPlayAsGuest{"ID_ACCOUNT_GUEST"};
+inline constexpr TextId kKeepMyProgress{"ID_ACCOUNT_KEEP"};
+inline constexpr TextId kAccountBusy{"ID_ACCOUNT_BUSY"};
 
 }  // namespace texts
 }  // namespace lantaro

@@ -55,8 +55,9 @@ GameObject& BuildLanguagePopup(Scene& scene, GameObject& registry) {
     buttons.AddComponent<LocalizationToggle>();
 
     GameObject& close = CanvasObject(scene, panel, "Close", {0, y - 10});
-    AddPicture(close, "button_red", {260, 96}, kButtonOrder);
-    AddText(CanvasObject(scene, close, "Text", {0, 4}), texts::kClose, 40, Color::White(),
+    // The size of every other popup's Close.
+    AddPicture(close, "button_red", {240, 86}, kButtonOrder);
+    AddText(CanvasObject(scene, close, "Text", {0, 3}), texts::kClose, 31, Color::White(),
             kSignOrder);
     const Handle<Popup> closing = shown.HandleOf(&shown);
     popup.AddComponent<EventWiring>().Keep(

@@ -127,6 +127,9 @@ Vec2 GatePlace(const Path& path, float y) {
 
 void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
     Scene& scene = world.scene();
+    if (!world.resources().hasDataFolder()) {
+        return;  // a level played without the game round it has no map to show
+    }
     const std::string file = (world.resources().dataRoot() / "Map" / "map.json").string();
     auto read = LoadMapFile(file, GamePlayerPrefsData::Instance().LevelCount);
     if (const auto* fault = std::get_if<MapDataError>(&read)) {

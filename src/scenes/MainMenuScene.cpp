@@ -5,6 +5,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
+#include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/BuildInfo.h"
 #include "progress/CanvasGlobal.h"
@@ -28,8 +29,11 @@ constexpr int kPieceCount = 6;
 void BuildTitle(Scene& scene, GameObject& canvas) {
     GameObject& title = CanvasObject(scene, canvas, "Title", {0, 400});
     AddText(title, texts::kGameTitle, 150, hud::kGold, kTitleOrder);
-    AddText(CanvasObject(scene, title, "Tagline", {0, -120}), texts::kTagline, 40, hud::kCaption,
-            kTitleOrder);
+    TextLabel& tagline = AddText(CanvasObject(scene, title, "Tagline", {0, -120}), texts::kTagline,
+                                 40, hud::kCaption, kTitleOrder);
+    // One line, kept off the screen's edges: a long phrase is drawn smaller.
+    tagline.wrapWidth = 640;
+    tagline.maxHeight = 52;
     // The pieces of the game in a gentle arc under the name.
     GameObject& pieces = CanvasObject(scene, canvas, "Pieces", {0, 130});
     for (int c = 0; c < kPieceCount; ++c) {
@@ -45,10 +49,10 @@ GameObject& BuildMenuButtons(Scene& scene, GameObject& canvas, const Handle<Main
     MenuButton(scene, buttons, "Play", "button_green", texts::kPlay, {0, -170}, {440, 160},
                Call(menu, &MainMenu::PlayButtonClicked), kButtonOrder);
     MenuButton(
-        scene, buttons, "Settings", "button_red", texts::kSettings, {-150, -380}, {270, 100},
+        scene, buttons, "Settings", "button_red", texts::kSettings, {-165, -380}, {300, 100},
         [] { CanvasGlobal::Show(CanvasGlobal::Instance().UISettings); }, kButtonOrder);
     MenuButton(
-        scene, buttons, "Info", "button_red", texts::kHelp, {150, -380}, {270, 100},
+        scene, buttons, "Info", "button_red", texts::kHelp, {165, -380}, {300, 100},
         [] { CanvasGlobal::Show(CanvasGlobal::Instance().UITutorial); }, kButtonOrder);
     return buttons;
 }
@@ -57,12 +61,13 @@ GameObject& BuildAgreement(Scene& scene, GameObject& registry, const Handle<Main
     GameObject& panel = MenuPopup(scene, registry, "Agreement", texts::kTermsTitle, {600, 720});
     // The gate stays until the terms are accepted.
     panel.parent()->GetComponent<Popup>()->closableByBack = false;
-    MenuText(scene, panel, "Text", texts::kTermsText, {0, 130}, 500, 36);
-    MenuButton(scene, panel, "PrivacyPolicy", "button_red", texts::kPrivacyPolicy, {0, 20},
+    // The text has the room between the title and the first button; a longer one shrinks.
+    MenuText(scene, panel, "Text", texts::kTermsText, {0, 140}, 520, 36, 180);
+    MenuButton(scene, panel, "PrivacyPolicy", "button_red", texts::kPrivacyPolicy, {0, -5},
                {380, 90}, Call(menu, &MainMenu::PrivacyPolicyClicked));
-    MenuButton(scene, panel, "TermsOfService", "button_red", texts::kTermsOfService, {0, -90},
+    MenuButton(scene, panel, "TermsOfService", "button_red", texts::kTermsOfService, {0, -110},
                {380, 90}, Call(menu, &MainMenu::TermsOfServiceClicked));
-    MenuButton(scene, panel, "AcceptTerms", "button_green", texts::kAccept, {0, -230}, {380, 120},
+    MenuButton(scene, panel, "AcceptTerms", "button_green", texts::kAccept, {0, -245}, {380, 120},
                Call(menu, &MainMenu::AcceptTermsButtonClicked));
     return *panel.parent();
 }

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Popup.h"
+#include "platform/ScreenCover.h"
 #include "platform/TextLabel.h"
 #include "progress/CanvasGlobal.h"
 #include "scenes/CanvasParts.h"
@@ -36,6 +37,7 @@ Button& Pill(Scene& scene, GameObject& parent, const char* name, const char* pic
 GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
     GameObject& popup = CanvasObject(scene, registry, "MapReward", {0, 0}, false);
     AddPicture(popup, "dimmer", {720, 1280}, kDimOrder);
+    popup.AddComponent<ScreenCover>();
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
     AddPicture(panel, "popup_panel", kPanelSize, kPanelOrder);
     AddText(CanvasObject(scene, panel, "Title", {0, 262}), texts::kReward, 56, hud::kGold,

@@ -20,19 +20,22 @@ Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const cha
                    TextId label, Vec2 at, Vec2 size, std::function<void()> action, int order) {
     GameObject& object = CanvasObject(scene, parent, std::move(name), at);
     AddPicture(object, picture, size, order);
-    AddText(CanvasObject(scene, object, "Text", {0, 3}), label, size.y * 0.36f, Color::White(),
-            order + 1)
-        .wrapWidth = size.x - 40;
+    TextLabel& text = AddText(CanvasObject(scene, object, "Text", {0, 3}), label, size.y * 0.36f,
+                              Color::White(), order + 1);
+    // A fifth of the pill's height stays free above and below the words.
+    text.wrapWidth = size.x - 40;
+    text.maxHeight = size.y * 0.6f;
     auto& button = object.AddComponent<Button>();
     object.AddComponent<PressAction>(std::move(action));
     return button;
 }
 
 void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, Vec2 at, float width,
-              float fontSize) {
+              float fontSize, float height) {
     TextLabel& label = AddText(CanvasObject(scene, parent, std::move(name), at), text, fontSize,
                                Color::White(), menu::kSignOrder);
     label.wrapWidth = width;
+    label.maxHeight = height;
 }
 
 void CloseButton(Scene& scene, GameObject& panel, float y) {

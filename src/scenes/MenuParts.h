@@ -42,9 +42,10 @@ GameObject& MenuPopup(Scene& scene, GameObject& registry, std::string name, Text
 Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const char* picture,
                    TextId label, Vec2 at, Vec2 size, std::function<void()> action,
                    int order = menu::kButtonOrder);
-// Wrapped text in the popup's ink.
+// Wrapped text in the popup's ink; with a height above 0 a longer text is drawn smaller to
+// stay within it.
 void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, Vec2 at, float width,
-              float fontSize = 34);
+              float fontSize = 34, float height = 0);
 // The Close button under a popup's panel.
 void CloseButton(Scene& scene, GameObject& panel, float y);
 

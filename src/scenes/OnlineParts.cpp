@@ -7,7 +7,6 @@
 #include "online/OnlineLeadboard.h"
 #include "online/ProgressOffer.h"
 #include "platform/Button.h"
-#include "platform/EventWiring.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Popup.h"
@@ -15,6 +14,7 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/CanvasGlobal.h"
+#include "scenes/AccountPopup.h"
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
 #include "scenes/MenuParts.h"
@@ -37,9 +37,6 @@ constexpr float kNameWidth = 240;
 constexpr Vec2 kRowPicture{40, 40};
 constexpr Vec2 kSmallButton{220, 80};
 constexpr const char* kLikePage = "https://lantaro.example/feed";
-constexpr float kAccountX = 135;
-constexpr float kAccountY = -350;  // without a Close row to stand in
-constexpr Vec2 kAccountButton{240, 86};
 
 Template FriendAvatarTemplate() {
     return Template{"FriendAvatar", [](GameObject& object) {
@@ -123,36 +120,9 @@ void BuildProgressOfferPopup(Scene& scene, GameObject& registry) {
 }
 
 void AddAccountButtons(Scene& scene, GameObject& settingsPanel) {
-    NetworkManager& network = NetworkManager::Of(scene.world());
-    if (!network.connected()) {
-        return;
+    if (NetworkManager::Of(scene.world()).connected()) {
+        BuildAccountSettings(scene, settingsPanel);
     }
-    // Beside Close, which moves over to make room.
-    Vec2 at{kAccountX, kAccountY};
-    if (GameObject* close = settingsPanel.Find("Close")) {
-        close->transform().localPosition.x = -kAccountX;
-        at.y = close->transform().localPosition.y;
-    }
-    Button& signIn = MenuButton(scene, settingsPanel, "SignIn", "button_green", texts::kSignIn, at,
-                                kAccountButton, [] { NetworkManager::THIS().SignInAnonymously(); });
-    Button& signOut = MenuButton(scene, settingsPanel, "SignOut", "button_red", texts::kSignOut, at,
-                                 kAccountButton, [] { NetworkManager::THIS().SignOut(); });
-    // One of the two, as the account is signed in or not.
-    const Handle<GameObject> in = signIn.gameObject().handle();
-    const Handle<GameObject> out = signOut.gameObject().handle();
-    const auto show = [in, out] {
-        const bool signedIn = NetworkManager::THIS().IsLoggedIn();
-        if (GameObject* object = in.get()) {
-            object->SetActive(!signedIn);
-        }
-        if (GameObject* object = out.get()) {
-            object->SetActive(signedIn);
-        }
-    };
-    show();
-    auto& wiring = settingsPanel.AddComponent<EventWiring>();
-    wiring.Keep(NetworkManager::OnLoginEvent().Subscribe(show));
-    wiring.Keep(NetworkManager::OnLogoutEvent().Subscribe(show));
 }
 
 }  // namespace lantaro

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
+#include "platform/ScreenCover.h"
 #include "platform/TextLabel.h"
 #include "progress/AnimationManager.h"
 #include "scenes/CanvasParts.h"
@@ -15,12 +16,15 @@ PopupPanel BuildPopupPanel(Scene& scene, GameObject& registry, std::string name,
                            const char* panelPicture) {
     GameObject& popup = CanvasObject(scene, registry, std::move(name), {0, 0}, false);
     AddPicture(popup, "dimmer", {720, 1280}, order - 1);
+    popup.AddComponent<ScreenCover>();  // a landscape window too
     GameObject& panel = CanvasObject(scene, popup, "Image", {0, 30});
     AddPicture(panel, panelPicture, panelSize, order);
     if (title) {
-        AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}), *title, 52,
-                hud::kGold, order + 2)
-            .wrapWidth = panelSize.x - 60;
+        TextLabel& label = AddText(CanvasObject(scene, panel, "Title", {0, panelSize.y / 2 - 66}),
+                                   *title, 52, hud::kGold, order + 2);
+        // One line: a second would run up over the panel's rim.
+        label.wrapWidth = panelSize.x - 60;
+        label.maxHeight = 64;
     }
     popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
     return PopupPanel{popup, panel, order};

@@ -61,6 +61,18 @@ TEST(SimCommand, ThePiecesFileIsTheStartingBoard) {
               nlohmann::json::array({"0 1 2 3", "1 . 3 0", "2 0 2 1", "0 2 1 3"}));
 }
 
+// A level played alone needs neither the map nor a language table: nothing to warn about,
+// whether it comes from a file or from the game's own levels.
+TEST(SimCommand, PlaysALevelWithoutWarnings) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--level", kLevel, "--moves", "1,2,D"},
+          std::vector<std::string>{"--level", "1", "--moves", "2,6,R"}}) {
+        const CommandRun run = Sim(args);
+        EXPECT_EQ(run.code, kExitOk) << args[1] << ": " << run.err;
+        EXPECT_EQ(run.err, "") << args[1];
+    }
+}
+
 TEST(SimCommand, SameInputSameOutput) {
     const std::vector<std::string> args = {
         "--level", "2", "--data",  LANTARO_DATA,

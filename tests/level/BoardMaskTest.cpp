@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "level/BoardMask.h"
 #include "level/Square.h"
 #include "match/BoardFromText.h"
@@ -51,6 +54,30 @@ TEST(BoardMask, APieceShowsOnlyBelowItsColumnsFrameAndInsideTheBoard) {
     ASSERT_TRUE(beam.clipped);
     EXPECT_EQ(beam.clipMin, fullColumn.clipMin);
     EXPECT_EQ(beam.clipMax, fullColumn.clipMax);
+}
+
+// A beam along the top row must not show over the hole at the top of column 0, where no
+// square is, but it shows along the whole row everywhere else.
+TEST(BoardMask, ABeamDoesNotCrossAHoleAtTheBoardsTop) {
+    TestBoard board(". 6 7\n8 9 5\n6 7 8\n", LevelText().Cells("00 11 11\n11 11 11\n11 11 11\n"));
+    board.runner().RunFrames(1);
+    GameObject& flash = *Match3Pool::Instance()->PoolStripesVFX.Pop();
+    flash.transform().SetPosition(board.At(1, 0)->transform().position());
+    board.runner().RunFrames(1);
+    const auto& beam = *flash.GetComponent<SpriteRenderer>();
+    const auto shows = [&](Vec3 at) {
+        return std::any_of(beam.clipBoxes.begin(), beam.clipBoxes.end(), [&](const auto& box) {
+            return at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y && at.y <= box.max.y;
+        });
+    };
+    ASSERT_EQ(beam.clipBoxes.size(), 3u);
+    const Vec3 hole = board.lm().GetSquare(0, 0)->transform().position();
+    EXPECT_FALSE(shows(hole));
+    EXPECT_FALSE(shows(hole + Vec3{-0.7f, 0, 0}));  // nor over the frame's edge beside it
+    for (const auto& [col, row] : {std::pair{1, 0}, {2, 0}, {0, 1}, {0, 2}, {2, 2}}) {
+        EXPECT_TRUE(shows(board.lm().GetSquare(col, row)->transform().position()))
+            << col << "," << row;
+    }
 }
 
 TEST(BoardMask, NothingIsMaskedWithoutABoard) {

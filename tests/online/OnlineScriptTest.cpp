@@ -10,6 +10,7 @@
 
 #include "LiveDevice.h"
 #include "LoopbackServer.h"
+#include "PlayOnline.h"
 #include "app/CommandRun.h"
 #include "online/FriendPictures.h"
 #include "online/SessionToken.h"
@@ -20,29 +21,11 @@ namespace lantaro {
 namespace {
 
 using test::CommandRun;
+using test::Dumps;
 using test::Lines;
+using test::PlayOnline;
 using test::RunLantaro;
 using test::TempFolder;
-
-// Plays `script` headless against the backend at `url` on the save folder `save`.
-CommandRun PlayOnline(const std::string& script, const std::string& url,
-                      const std::filesystem::path& save) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("lantaro_online_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << script;
-    CommandRun run = RunLantaro({"play", "--headless", "--data", LANTARO_DATA, "--script",
-                                 file.string(), "--save", save.string(), "--online", url});
-    std::filesystem::remove(file);
-    return run;
-}
-
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-    std::vector<nlohmann::json> dumps;
-    for (const std::string& line : Lines(out)) {
-        dumps.push_back(nlohmann::json::parse(line));
-    }
-    return dumps;
-}
 
 std::string SavedUserId(const std::filesystem::path& save) {
     const CommandRun shown = RunLantaro({"save", "show", "--json", "--save", save.string()});

@@ -150,5 +150,34 @@ TEST_F(DrawListTest, CanvasItemsTakeTheLookOfTheirGroupButtonAndScrollView) {
     EXPECT_FLOAT_EQ(items[2].wrapWidth, 500);
 }
 
+// A picture masked by several boxes is drawn once per box, each within its own clip too;
+// a box the clip leaves nothing of draws nothing, and the sort keeps the copies in place.
+TEST_F(DrawListTest, APictureWithClipBoxesIsDrawnOncePerBoxWithinItsClip) {
+    SpriteRenderer& beam = Sprite("beam", "Default", 7, 0);
+    Sprite("over", "Default", 8, 0);
+    beam.clipped = true;
+    beam.clipMin = {-4, -4};
+    beam.clipMax = {4, 4};
+    beam.clipBoxes = {{.min = {-6, -4}, .max = {-1, 2}},
+                      {.min = {-1, -4}, .max = {1, 9}},
+                      {.min = {5, -4}, .max = {7, 4}}};
+    const std::vector<DrawItem> items = BuildDrawList(world.scene());
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].sprite, "beam");
+    EXPECT_TRUE(items[0].clipped);
+    EXPECT_EQ(items[0].clipMin, (Vec2{-4, -4}));
+    EXPECT_EQ(items[0].clipMax, (Vec2{-1, 2}));
+    EXPECT_EQ(items[1].sprite, "beam");
+    EXPECT_EQ(items[1].clipMin, (Vec2{-1, -4}));
+    EXPECT_EQ(items[1].clipMax, (Vec2{1, 4}));
+    EXPECT_EQ(items[2].sprite, "over");
+
+    beam.clipped = false;  // the boxes alone
+    const std::vector<DrawItem> unclipped = BuildDrawList(world.scene());
+    ASSERT_EQ(unclipped.size(), 4u);
+    EXPECT_EQ(unclipped[1].clipMax, (Vec2{1, 9}));
+    EXPECT_EQ(unclipped[2].clipMin, (Vec2{5, -4}));
+}
+
 }  // namespace
 }  // namespace lantaro

@@ -62,7 +62,7 @@ TEST_F(EconomyFaces, TheMapBarFollowsLivesAndGemsAndOpensTheShops) {
     GameObject& lifeShop = *CanvasGlobal::Instance().UILiveShop;
     EXPECT_TRUE(lifeShop.activeSelf());
     EXPECT_EQ(Label("CanvasGlobal/LiveShop/Image/Buttons/BuyLife/Price").text, "12");
-    EXPECT_TRUE(Press("CanvasGlobal/LiveShop/Close"));
+    EXPECT_TRUE(Press("CanvasGlobal/LiveShop/Image/Close"));
     run.RunSeconds(0.5);  // its closing
     EXPECT_FALSE(lifeShop.activeSelf());
 

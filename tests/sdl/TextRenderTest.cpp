@@ -105,5 +105,43 @@ TEST_F(TextRenderTest, CacheKeepsOneTexturePerLookAndDropsUnusedOnes) {
     SDL_DestroyRenderer(renderer);
 }
 
+// A box's height makes a text that would take too many lines smaller, down to fewer lines
+// when they fit, and leaves a text that fits at its size.
+TEST_F(TextRenderTest, ATextTallerThanItsBoxIsDrawnSmallerToFitIt) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextCache cache(renderer, fonts);
+        const Color white = Color::White();
+        struct Case {
+            const char* text;
+            int wrap;
+            int height;
+        };
+        for (const Case& c : {Case{"How to play", 230, 60}, Case{"Comment jouer", 230, 60},
+                              Case{"Avant de jouer, merci de lire et d'accepter nos conditions "
+                                   "d'utilisation et notre politique de confidentialit\u00e9.",
+                                   520, 180},
+                              Case{"\u958b\u59cb\u904a\u6232\u524d\uff0c\u8acb\u95b1\u8b80"
+                                   "\u4e26\u540c\u610f\u6211\u5011\u7684\u670d\u52d9",
+                                   200, 50}}) {
+            SCOPED_TRACE(c.text);
+            const auto* free = cache.Get(c.text, 36, white, {0, 0, 0, 0}, c.wrap);
+            const auto* boxed = cache.Get(c.text, 36, white, {0, 0, 0, 0}, c.wrap, 1, c.height);
+            ASSERT_NE(free, nullptr);
+            ASSERT_NE(boxed, nullptr);
+            EXPECT_GT(free->height, c.height);  // the case needs the box
+            EXPECT_LE(boxed->height, c.height);
+            EXPECT_LE(boxed->width, c.wrap);
+            EXPECT_GE(fonts.FitSize(c.text, 36, c.wrap, c.height) * 2, 36);  // still readable
+        }
+        const auto* fits = cache.Get("Play", 36, white, {0, 0, 0, 0}, 230, 1, 60);
+        ASSERT_NE(fits, nullptr);
+        EXPECT_EQ(fits->height, cache.Get("Play", 36, white, {0, 0, 0, 0}, 230)->height);
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
 }  // namespace
 }  // namespace lantaro

@@ -294,18 +294,28 @@ std::vector<std::string> FontBook::WrapLines(std::string_view utf8, int pixelSiz
     }
 }
 
-int FontBook::FitSize(std::string_view utf8, int pixelSize, int wrapPixels) {
+int FontBook::LinesHeight(std::string_view utf8, int pixelSize, int wrapPixels) {
+    TTF_Font* primary = ready_ && !faces_.empty() ? Font(0, pixelSize, 0) : nullptr;
+    const int step = primary ? TTF_FontLineSkip(primary) : pixelSize;
+    return step * static_cast<int>(WrapLines(utf8, pixelSize, wrapPixels).size());
+}
+
+int FontBook::FitSize(std::string_view utf8, int pixelSize, int wrapPixels, int heightPixels) {
     int size = pixelSize;
     while (size > 1 && wrapPixels > 0) {
         int widest = 0;
-        for (const std::string& line : WrapLines(utf8, size, wrapPixels)) {
+        const std::vector<std::string> lines = WrapLines(utf8, size, wrapPixels);
+        for (const std::string& line : lines) {
             widest = std::max(widest, Measure(line, size));
         }
-        if (widest <= wrapPixels) {
+        const int tall = heightPixels > 0 ? LinesHeight(utf8, size, wrapPixels) : 0;
+        if (widest <= wrapPixels && tall <= heightPixels) {
             break;
         }
-        // Widths grow about in step with the size; hinting may leave it a pixel over.
-        size = std::clamp(size * wrapPixels / widest, 1, size - 1);
+        // Widths grow about in step with the size; hinting may leave it a pixel over. A text
+        // too tall only steps down, as a smaller size may also take fewer lines.
+        size = widest > wrapPixels ? std::clamp(size * wrapPixels / widest, 1, size - 1)
+                                   : size - std::max(1, size / 20);
     }
     return size;
 }

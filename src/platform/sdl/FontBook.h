@@ -40,8 +40,11 @@ class FontBook {
     // The signs of the text that no font has (drawn as boxes), line breaks aside.
     std::string Missing(std::string_view utf8, int pixelSize);
     // The largest size up to pixelSize at which the text, broken into lines as RenderLines
-    // does, has no line wider than wrapPixels: a word longer than the box makes it smaller.
-    int FitSize(std::string_view utf8, int pixelSize, int wrapPixels);
+    // does, has no line wider than wrapPixels (a word longer than the box makes it smaller)
+    // and, with heightPixels above 0, its lines are no taller than heightPixels together.
+    int FitSize(std::string_view utf8, int pixelSize, int wrapPixels, int heightPixels = 0);
+    // The height RenderLines gives the text's lines at pixelSize, without outline.
+    int LinesHeight(std::string_view utf8, int pixelSize, int wrapPixels);
 
   private:
     struct Run {

@@ -161,9 +161,10 @@ void SceneDrawer::DrawText(const DrawItem& item, Vec2 centre, float pixelsPerCan
         return;
     }
     const int wrap = static_cast<int>(std::lround(item.wrapWidth * drawn * pixelsPerCanvasUnit));
+    const int height = static_cast<int>(std::lround(item.maxHeight * drawn * pixelsPerCanvasUnit));
     const int align = static_cast<int>(item.align);
     const TextCache::Text* text =
-        texts_.Get(item.text, size, item.color, item.outline, wrap, align);
+        texts_.Get(item.text, size, item.color, item.outline, wrap, align, height);
     if (!text) {
         return;
     }

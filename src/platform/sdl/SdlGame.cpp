@@ -14,6 +14,7 @@
 #include "platform/ApplicationServices.h"
 #include "platform/DrawList.h"
 #include "platform/InterfaceHit.h"
+#include "platform/TextMeasure.h"
 #include "platform/World.h"
 #include "platform/sdl/FontBook.h"
 #include "platform/sdl/FrameLoop.h"
@@ -168,7 +169,13 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
     world.input().SetPointerOverUiTest([&world](Vec2 pixel) {
         return PointerOverInterface(world.scene(), world.screen(), pixel);
     });
-    const SdlInput input(window.get(), renderer.get());
+    SdlInput input(window.get(), renderer.get());
+    SDL_StopTextInput();  // SDL starts it on desktops; only a focused text field wants it
+    TextMeasure::Of(world).SetMeasurer([&fonts](std::string_view utf8, float fontSize) {
+        // Measured large and scaled: close enough at every size, one font open.
+        constexpr int kMeasureSize = 64;
+        return static_cast<float>(fonts.Measure(utf8, kMeasureSize)) * fontSize / kMeasureSize;
+    });
     world.SetDrawHook([&] {
         drawer.Draw(BuildDrawList(world.scene()), world.camera(), settings.backdrop);
         painter.Paint();
@@ -198,6 +205,7 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
             painter.RedrawAll();  // the screenshot reads every pixel
         }
         world.Step(kFrameStep30);
+        input.FollowTextArea(world.input());
         if (sound) {
             sound->Update();
         }
@@ -224,6 +232,7 @@ int RunSdlGame(World& world, const WindowSettings& settings, const std::function
     world.SetDrawHook({});
     services.browser = {};
     world.input().SetPointerOverUiTest({});
+    TextMeasure::Of(world).SetMeasurer({});
     world.SetAudio(std::make_unique<RecordingAudio>());  // the mixer closes with the session
     return exitCode;
 }

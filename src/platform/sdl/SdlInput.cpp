@@ -4,6 +4,55 @@
 
 namespace lantaro {
 
+namespace {
+
+Input::Key EditingKey(SDL_Keycode code) {
+    using Key = Input::Key;
+    switch (code) {
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
+        default:
+            return Key::None;
+    }
+}
+
+}  // namespace
+
+void SdlInput::FollowTextArea(const Input& input) {
+    const std::optional<Input::TextArea>& area = input.textArea();
+    if (area == shownArea_) {
+        return;
+    }
+    if (!area) {
+        SDL_StopTextInput();  // a phone puts its keyboard away
+    } else {
+        const float scale = PixelsPerPoint();
+        SDL_Rect rect{
+            static_cast<int>(area->topLeft.x / scale), static_cast<int>(area->topLeft.y / scale),
+            static_cast<int>(area->size.x / scale), static_cast<int>(area->size.y / scale)};
+        SDL_SetTextInputRect(&rect);
+        if (!shownArea_) {
+            SDL_StartTextInput();
+        }
+    }
+    shownArea_ = area;
+}
+
 float SdlInput::PixelsPerPoint() const {
     int points = 0;
     int pixels = 0;
@@ -59,7 +108,15 @@ bool SdlInput::Handle(const SDL_Event& event, Input& input) const {
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 input.Report({.phase = Phase::BackKey, .position = input.mousePosition()});
+            } else if (const Input::Key key = EditingKey(event.key.keysym.sym);
+                       key != Input::Key::None) {
+                // Held editing keys repeat, as a held Backspace should.
+                input.Report({.phase = Phase::Key, .position = input.mousePosition(), .key = key});
             }
+            break;
+        case SDL_TEXTINPUT:
+            input.Report(
+                {.phase = Phase::Text, .position = input.mousePosition(), .text = event.text.text});
             break;
         default:
             break;

@@ -44,14 +44,15 @@ void TextCache::EndFrame() {
 }
 
 const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Color fill,
-                                      Color outline, int wrapPixels, int align) {
+                                      Color outline, int wrapPixels, int align, int heightPixels) {
     const bool outlined = outline.a > 0;
     Key key{text,       pixelSize, Packed(fill, false), outlined ? Packed(outline, true) : 0,
-            wrapPixels, align};
+            wrapPixels, align,     heightPixels};
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         Text made;
-        const int size = wrapPixels > 0 ? fonts_.FitSize(text, pixelSize, wrapPixels) : pixelSize;
+        const int size =
+            wrapPixels > 0 ? fonts_.FitSize(text, pixelSize, wrapPixels, heightPixels) : pixelSize;
         // About a twelfth of the letter height reads as a bold rim on every size.
         const int rim = outlined ? std::max(1, static_cast<int>(std::lround(size / 12.0))) : 0;
         SDL_Surface* surface = fonts_.RenderLines(

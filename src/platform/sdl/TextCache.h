@@ -33,9 +33,10 @@ class TextCache {
     // The text's texture, or null when there is nothing to draw. The colours' alpha is not part
     // of the texture; the drawer applies the fill's alpha when copying.
     // wrapPixels and align as FontBook::RenderLines takes them; a text with a word wider than
-    // wrapPixels is drawn at the size FontBook::FitSize gives, so it never leaves its box.
+    // wrapPixels, or with lines taller than heightPixels (when above 0), is drawn at the size
+    // FontBook::FitSize gives, so it never leaves its box.
     const Text* Get(const std::string& text, int pixelSize, Color fill, Color outline,
-                    int wrapPixels = 0, int align = 1);
+                    int wrapPixels = 0, int align = 1, int heightPixels = 0);
     // Ends a frame: textures unused for kKeepFrames frames are dropped.
     void EndFrame();
     // Drops every texture, as when the window's pixel scale changes.
@@ -45,7 +46,7 @@ class TextCache {
     static constexpr std::uint64_t kKeepFrames = 90;
 
   private:
-    using Key = std::tuple<std::string, int, std::uint32_t, std::uint32_t, int, int>;
+    using Key = std::tuple<std::string, int, std::uint32_t, std::uint32_t, int, int, int>;
 
     SDL_Renderer* renderer_;
     FontBook& fonts_;
