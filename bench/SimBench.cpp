@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "BotSwaps.h"
+#include "NineByNineLevel.h"
 #include "level/LevelManager.h"
 #include "platform/Random.h"
 #include "sim/Bot.h"
@@ -12,19 +14,9 @@
 namespace lantaro {
 namespace {
 
-std::string NineByNine() {
-    std::string text =
-        "MODE 0\nSIZE 9/9\nLIMIT 0/9999\nCOLOR LIMIT 5\nSTARS 100/200/300\n"
-        "COLLECT COUNT 0/0\nCOLLECT ITEMS 0/0\n";
-    for (int row = 0; row < 9; ++row) {
-        text += "11 11 11 11 11 11 11 11 11\n";
-    }
-    return text;
-}
-
 // Swaps of random neighbours, each with its whole cascade in virtual time.
 void BM_SimulatedMoves(benchmark::State& state) {
-    Simulation sim(NineByNine(), 1, 42);
+    Simulation sim(NineByNineLevel(9999, 100), 1, 42);
     if (sim.Open(nullptr)) {
         state.SkipWithError("the level did not open");
         return;
@@ -47,26 +39,17 @@ BENCHMARK(BM_SimulatedMoves)->Unit(benchmark::kMillisecond);
 // waiting for the board to settle and choosing the move are not counted. A level is played
 // afresh when its budget of game time is spent.
 void BM_AcceptedSwaps(benchmark::State& state) {
-    std::uint64_t seed = 42;
-    std::unique_ptr<Simulation> sim;
-    Random choose(7);
+    BotSwaps swaps;
     std::int64_t accepted = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!sim || !sim->RunOn(false)) {
-            sim = std::make_unique<Simulation>(NineByNine(), 1, seed++);
-            if (sim->Open(nullptr) || !sim->RunOn(false)) {
-                state.SkipWithError("the level did not open");
-                return;
-            }
-        }
-        const std::optional<SimMove> move = ChooseMove(BotKind::Random, sim->manager(), choose);
+        const std::optional<SimMove> move = swaps.Next();
         state.ResumeTiming();
         if (!move) {
-            state.SkipWithError("the bot found no move");
+            state.SkipWithError(swaps.fault());
             return;
         }
-        accepted += sim->Play(*move) ? 1 : 0;
+        accepted += swaps.sim().Play(*move) ? 1 : 0;
     }
     if (accepted != static_cast<std::int64_t>(state.iterations())) {
         state.SkipWithError("a swap the bot chose was refused");
@@ -77,7 +60,7 @@ void BM_AcceptedSwaps(benchmark::State& state) {
 BENCHMARK(BM_AcceptedSwaps)->Unit(benchmark::kMicrosecond);
 
 void BM_GetCombineFullBoard(benchmark::State& state) {
-    Simulation sim(NineByNine(), 1, 42);
+    Simulation sim(NineByNineLevel(9999, 100), 1, 42);
     if (sim.Open(nullptr)) {
         state.SkipWithError("the level did not open");
         return;
@@ -89,7 +72,7 @@ void BM_GetCombineFullBoard(benchmark::State& state) {
 BENCHMARK(BM_GetCombineFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_GetMatchesFullBoard(benchmark::State& state) {
-    Simulation sim(NineByNine(), 1, 42);
+    Simulation sim(NineByNineLevel(9999, 100), 1, 42);
     if (sim.Open(nullptr)) {
         state.SkipWithError("the level did not open");
         return;

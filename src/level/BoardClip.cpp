@@ -9,6 +9,13 @@
 
 namespace lantaro {
 
+void BoardClip::OnCreate() {
+    // Off for good where nothing is drawn, so the late pass does not even visit it.
+    if (world().neverDrawn()) {
+        SetEnabled(false);
+    }
+}
+
 void BoardClip::LateUpdate() {
     // Only the drawer reads the clip, and each drawn frame works it out afresh; measuring the
     // mask in every undrawn frame made whole simulated plays several times slower.

@@ -27,13 +27,52 @@ bool AnyPiece(World& world, Test&& test) {
     });
 }
 
-// Which piece stands where; a pass that leaves this unchanged cannot lead anywhere.
-std::vector<ObjectId> BoardSignature(const LevelManager& lm) {
-    std::vector<ObjectId> ids;
-    for (const Item* piece : lm.GetItems()) {
-        ids.push_back(piece ? piece->gameObject().id() : ObjectId{});
+// Every square of the board, row by row.
+template <class Visit>
+void ForEachSquare(const LevelManager& lm, Visit&& visit) {
+    for (int row = 0; row < lm.maxRows; ++row) {
+        for (int col = 0; col < lm.maxCols; ++col) {
+            if (Square* square = lm.GetSquare(col, row)) {
+                visit(*square);
+            }
+        }
     }
-    return ids;
+}
+
+// The lowest square of every column that is not a hole, left to right.
+template <class Visit>
+void ForEachBottomSquare(const LevelManager& lm, Visit&& visit) {
+    for (int col = 0; col < lm.maxCols; ++col) {
+        for (int row = lm.maxRows - 1; row >= 0; --row) {
+            Square* square = lm.GetSquare(col, row);
+            if (square && !square->IsNone()) {
+                visit(*square);
+                break;
+            }
+        }
+    }
+}
+
+// Which piece stands where, row by row; a pass that leaves this unchanged cannot lead
+// anywhere. Written over `ids`, whose room the cascade keeps from pass to pass.
+void SignBoard(const LevelManager& lm, std::vector<ObjectId>& ids) {
+    ids.clear();
+    ForEachSquare(lm, [&](const Square& square) {
+        const Item* piece = square.item.get();
+        ids.push_back(piece ? piece->gameObject().id() : ObjectId{});
+    });
+}
+
+bool BoardStandsAsSigned(const LevelManager& lm, const std::vector<ObjectId>& ids) {
+    std::size_t at = 0;
+    bool same = true;
+    ForEachSquare(lm, [&](const Square& square) {
+        const Item* piece = square.item.get();
+        same =
+            same && at < ids.size() && ids[at] == (piece ? piece->gameObject().id() : ObjectId{});
+        ++at;
+    });
+    return same && at == ids.size();
 }
 
 // Every piece on a real square, columns left to right, each column from the bottom up: the
@@ -68,16 +107,18 @@ Routine LevelManager::FallingDownCor() {
     }
     int combo = 0;
     bool nearEmptySquareDetected = false;
+    std::vector<ObjectId> before;
     co_await WaitSeconds(0.1);
     while (true) {
         cascadeAgain_ = false;
-        const std::vector<ObjectId> before = BoardSignature(*this);
+        SignBoard(*this, before);
 
         combinedItems = combineManager->GetCombine();
         if (!combinedItems.empty()) {
             ++combo;
         }
-        for (const auto& group : std::vector(combinedItems)) {
+        // Only this routine writes the groups, and one cascade runs at a time.
+        for (const auto& group : combinedItems) {
             for (const Handle<Item>& member : group) {
                 if (member && member->currentType != ItemsTypes::NONE) {
                     co_await WaitSeconds(0.1);  // special pieces go off one after another
@@ -146,7 +187,7 @@ Routine LevelManager::FallingDownCor() {
         if (!linesLeft && !nearEmptySquareDetected && !cascadeAgain_) {
             break;
         }
-        if (BoardSignature(*this) == before) {
+        if (BoardStandsAsSigned(*this, before)) {
             // Nothing left the board or moved: another pass would find the same and never end.
             if (linesLeft) {
                 world().log().Warning("Cascade - lines left that nothing destroys; stopping");
@@ -247,50 +288,37 @@ bool LevelManager::IsIngredientFalling() const {
 }
 
 void LevelManager::CheckIngredient() {
-    for (const Square* square : GetBottomRow()) {
-        Item* piece = square->item.get();
+    ForEachBottomSquare(*this, [&](const Square& square) {
+        Item* piece = square.item.get();
         if (!piece || piece->currentType != ItemsTypes::INGREDIENT) {
-            continue;
+            return;
         }
         const Handle<Item> handle = piece->handle();
         if (std::find(destroyAnyway.begin(), destroyAnyway.end(), handle) == destroyAnyway.end()) {
             destroyAnyway.push_back(handle);
         }
-    }
+    });
 }
 
 std::vector<Square*> LevelManager::GetBottomRow() const {
     std::vector<Square*> bottom;
-    for (int col = 0; col < maxCols; ++col) {
-        for (int row = maxRows - 1; row >= 0; --row) {
-            Square* square = GetSquare(col, row);
-            if (square && !square->IsNone()) {
-                bottom.push_back(square);
-                break;
-            }
-        }
-    }
+    ForEachBottomSquare(*this, [&](Square& square) { bottom.push_back(&square); });
     return bottom;
 }
 
 void LevelManager::CheckItemsPositions() {
-    for (Item* piece : GetItems()) {
+    ForEachSquare(*this, [](const Square& standing) {
+        Item* piece = standing.item.get();
         const Square* square = piece ? piece->square.get() : nullptr;
         if (square && square->item.get() == piece) {
             piece->transform().SetPosition(square->transform().position() - Vec3{0, 0, kInFront});
         }
-    }
+    });
 }
 
 std::vector<Item*> LevelManager::GetItems() const {
     std::vector<Item*> items;
-    for (int row = 0; row < maxRows; ++row) {
-        for (int col = 0; col < maxCols; ++col) {
-            if (const Square* square = GetSquare(col, row)) {
-                items.push_back(square->item.get());
-            }
-        }
-    }
+    ForEachSquare(*this, [&](const Square& square) { items.push_back(square.item.get()); });
     return items;
 }
 

@@ -4,8 +4,8 @@
 
 namespace lantaro {
 
-std::vector<std::vector<Handle<Item>>> LevelManager::GetMatches(FindSeparating separating,
-                                                                int matches) {
+const std::vector<std::vector<Handle<Item>>>& LevelManager::GetMatches(FindSeparating separating,
+                                                                       int matches) {
     newCombines.clear();
     countedSquares.clear();
     ++countPass_;

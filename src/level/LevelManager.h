@@ -187,9 +187,9 @@ class LevelManager : public Component, public LevelDefinition {
     void NoMatches();
 
     // --- lines ---
-    // Every line of at least `matches` pieces on the board, column by column; also kept in
-    // newCombines until the next search.
-    std::vector<std::vector<Handle<Item>>> GetMatches(
+    // Every line of at least `matches` pieces on the board, column by column: newCombines,
+    // valid until the next search.
+    const std::vector<std::vector<Handle<Item>>>& GetMatches(
         FindSeparating separating = FindSeparating::NONE, int matches = 3);
     std::vector<std::vector<Handle<Item>>> newCombines;
     std::vector<Handle<Item>> countedSquares;  // pieces the line finder has looked at

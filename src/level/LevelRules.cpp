@@ -41,12 +41,10 @@ std::vector<Item*> NonPlainPieces(World& world) {
 }  // namespace
 
 bool LevelManager::AnyPieceFalling() const {
-    for (GameObject* object : const_cast<World&>(world()).scene().FindGameObjectsWithTag("Item")) {
-        if (const Item* piece = object->GetComponent<Item>(); piece && piece->falling) {
-            return true;
-        }
-    }
-    return false;
+    return world().scene().AnyWithTag("Item", [](const GameObject& object) {
+        const Item* piece = object.GetComponent<Item>();
+        return piece && piece->falling;
+    });
 }
 
 void LevelManager::CheckStars() {

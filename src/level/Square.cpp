@@ -30,12 +30,7 @@ Square* Square::GetNeighborBottom(bool safe) const {
 
 std::vector<Square*> Square::GetAllNeghbors() const {
     std::vector<Square*> neighbors;
-    for (Square* s :
-         {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()}) {
-        if (s) {
-            neighbors.push_back(s);
-        }
-    }
+    ForEachNeighbor([&](Square& s) { neighbors.push_back(&s); });
     return neighbors;
 }
 
@@ -96,11 +91,11 @@ void Square::DestroyBlock() {
         return;
     }
     if (!IsHaveDestroybleObstacle()) {
-        for (Square* neighbor : GetAllNeghbors()) {
-            if (neighbor->IsHaveDestroybleObstacle()) {
-                neighbor->DestroyBlock();
+        ForEachNeighbor([](Square& neighbor) {
+            if (neighbor.IsHaveDestroybleObstacle()) {
+                neighbor.DestroyBlock();
             }
-        }
+        });
     }
     std::erase_if(block, [](const Handle<GameObject>& layer) { return !layer; });
     if (block.empty()) {

@@ -32,6 +32,16 @@ class Square : public Component {
     Square* GetNeighborBottom(bool safe = false) const;
     // The existing neighbours in the order bottom, top, left, right.
     std::vector<Square*> GetAllNeghbors() const;
+    // Calls `visit(square)` for each of them in that order, building no list.
+    template <class Visit>
+    void ForEachNeighbor(Visit&& visit) const {
+        for (Square* s :
+             {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()}) {
+            if (s) {
+                visit(*s);
+            }
+        }
+    }
 
     bool IsNone() const { return type == SquareTypes::NONE; }
     bool CanGoInto() const { return RuleOf(type).canGoInto; }

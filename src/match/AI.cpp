@@ -122,7 +122,7 @@ bool AI::FindMove() {
     int colors = 0;
     if (GameObject* any = world().scene().FindWithTag("Item")) {
         if (const Item* piece = any->GetComponent<Item>()) {
-            colors = static_cast<int>(piece->items.size());
+            colors = static_cast<int>(piece->Pictures().items.size());
         }
     }
     for (int h = 0; h < colors; ++h) {

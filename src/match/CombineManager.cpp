@@ -45,7 +45,7 @@ Combine& CombineManager::NewCombine() {
     return *store_[storeUsed_++];
 }
 
-std::vector<std::vector<Handle<Item>>> CombineManager::GetCombine() {
+const std::vector<std::vector<Handle<Item>>>& CombineManager::GetCombine() {
     maxCols = manager_.maxCols;
     maxRows = manager_.maxRows;
     combines.clear();
@@ -97,12 +97,23 @@ std::vector<std::vector<Handle<Item>>> CombineManager::GetCombine() {
         }
     }
 
-    std::vector<std::vector<Handle<Item>>> result;
-    result.reserve(combines.size());
-    for (const Combine* group : combines) {
-        result.push_back(group->items);
+    // Lists dropped when fewer groups are found wait in spareLists_ for a later search.
+    while (result_.size() > combines.size()) {
+        spareLists_.push_back(std::move(result_.back()));
+        result_.pop_back();
     }
-    return result;
+    while (result_.size() < combines.size()) {
+        if (spareLists_.empty()) {
+            result_.emplace_back();
+        } else {
+            result_.push_back(std::move(spareLists_.back()));
+            spareLists_.pop_back();
+        }
+    }
+    for (std::size_t i = 0; i < combines.size(); ++i) {
+        result_[i] = combines[i]->items;
+    }
+    return result_;
 }
 
 Combine& CombineManager::FindCombine(Item& piece) {

@@ -19,9 +19,10 @@ class CombineManager {
   public:
     explicit CombineManager(LevelManager& manager) : manager_(manager) {}
 
-    // The pieces of every group, one list per group. The chosen piece of every group with a
-    // special kind gets that kind as its nextType, to be born when the piece is destroyed.
-    std::vector<std::vector<Handle<Item>>> GetCombine();
+    // The pieces of every group, one list per group, valid until the next search. The chosen
+    // piece of every group with a special kind gets that kind as its nextType, to be born when
+    // the piece is destroyed.
+    const std::vector<std::vector<Handle<Item>>>& GetCombine();
 
     std::vector<Combine*> combines;      // final groups of the last search
     std::vector<Combine*> tempCombines;  // every run that reached 3, in that order
@@ -55,6 +56,9 @@ class CombineManager {
     std::vector<std::unique_ptr<Combine>> store_;  // groups, reused from search to search
     std::size_t storeUsed_ = 0;                    // the groups of the last search
     std::vector<Membership> membership_;           // by object slot
+    // The last search's lists; refilled in place so their room is kept.
+    std::vector<std::vector<Handle<Item>>> result_;
+    std::vector<std::vector<Handle<Item>>> spareLists_;
     std::uint64_t search_ = 0;
 };
 

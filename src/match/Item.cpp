@@ -1,5 +1,6 @@
 #include "match/Item.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -105,28 +106,36 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
     Random& random = world().random();
     const int col = own->col;
     const int row = own->row;
-    std::vector<const Square*> neighbours;
-    if (col > 0 && Qualifies(lm->GetSquare(col - 1, row), true)) {
-        neighbours.push_back(lm->GetSquare(col - 1, row));
+    std::array<const Square*, 4> neighbours{};
+    std::size_t found = 0;
+    const auto note = [&](const Square* s, bool intoRule) {
+        if (Qualifies(s, intoRule)) {
+            neighbours[found++] = s;
+        }
+    };
+    if (col > 0) {
+        note(lm->GetSquare(col - 1, row), true);
     }
-    if (col < lm->maxCols && Qualifies(lm->GetSquare(col + 1, row), false)) {
-        neighbours.push_back(lm->GetSquare(col + 1, row));
+    if (col < lm->maxCols) {
+        note(lm->GetSquare(col + 1, row), false);
     }
-    if (row < lm->maxRows && Qualifies(lm->GetSquare(col, row + 1), false)) {
-        neighbours.push_back(lm->GetSquare(col, row + 1));
+    if (row < lm->maxRows) {
+        note(lm->GetSquare(col, row + 1), false);
     }
-    if (row > 0 && Qualifies(lm->GetSquare(col, row - 1), false)) {
-        neighbours.push_back(lm->GetSquare(col, row - 1));
+    if (row > 0) {
+        note(lm->GetSquare(col, row - 1), false);
     }
 
-    std::vector<int> candidates;
+    // Every new piece draws its colour from this list: kept per thread, it allocates once.
+    thread_local std::vector<int> candidates;
+    candidates.clear();
     for (int c = 0; c < lm->colorLimit; ++c) {
         if (c == exceptColor) {
             continue;
         }
         bool taken = false;
-        for (const Square* s : neighbours) {
-            taken = taken || s->item->color == c;
+        for (std::size_t n = 0; n < found; ++n) {
+            taken = taken || neighbours[n]->item->color == c;
         }
         if (!taken) {
             candidates.push_back(c);
@@ -197,7 +206,13 @@ bool Item::TrySpawnIngredient(bool onlyNONEType) {
     return true;
 }
 
+const PiecePictures& Item::Pictures() const {
+    static const PiecePictures none;
+    return pictures ? *pictures : none;
+}
+
 void Item::SetColor(int col) {
+    const std::vector<std::string>& items = Pictures().items;
     if (color >= static_cast<int>(items.size())) {
         return;
     }
@@ -212,8 +227,9 @@ void Item::RandomColor(int exceptColor) {
         return;
     }
     const LevelManager& lm = *LevelManager::THIS();
+    const auto colors = static_cast<int>(Pictures().items.size());
     std::vector<int> candidates;
-    for (int c = 0; c < static_cast<int>(items.size()) && c < lm.colorLimit; ++c) {
+    for (int c = 0; c < colors && c < lm.colorLimit; ++c) {
         if (c != exceptColor) {
             candidates.push_back(c);
         }
@@ -271,25 +287,28 @@ void Item::StartIdleAnim() {
     idle_.Stop();
     // One step a fixed tick for every piece on the board: a ticker, not a coroutine, so the
     // pulse costs a function call a tick rather than a resumed frame and a scheduler entry.
+    // The pulse's state is the piece's, so the step captures one pointer and fits in the
+    // function's own room instead of a heap block per piece.
     idle_ = StartTicker([this] {
-        const float lower = xScale - 0.05f;
-        const float upper = xScale;
-        const float speed = world().random().Range(0.02f, 0.07f);
-        return [this, lower, upper, speed, shrinking = true]() mutable {
-            const float step = speed * static_cast<float>(MicrosToSeconds(kFixedStep));
-            if (shrinking) {
-                if (xScale > lower) {
+        pulse_ = {.lower = xScale - 0.05f,
+                  .upper = xScale,
+                  .speed = world().random().Range(0.02f, 0.07f),
+                  .shrinking = true};
+        return [this] {
+            const float step = pulse_.speed * static_cast<float>(MicrosToSeconds(kFixedStep));
+            if (pulse_.shrinking) {
+                if (xScale > pulse_.lower) {
                     xScale -= step;
                     yScale += step;
                 } else {
-                    shrinking = false;
+                    pulse_.shrinking = false;
                 }
             } else {
-                if (xScale < upper) {
+                if (xScale < pulse_.upper) {
                     xScale += step;
                     yScale -= step;
                 } else {
-                    shrinking = true;
+                    pulse_.shrinking = true;
                 }
             }
             transform().localScale = {xScale, yScale, 1};
@@ -328,31 +347,33 @@ Item* Item::GetTopItem() const {
     return top ? top->item.get() : nullptr;
 }
 
-std::string Item::PictureFor(ItemsTypes kind, int col) const {
+const std::string& Item::PictureFor(ItemsTypes kind, int col) const {
+    static const std::string none;
     const auto at = [col](const auto& list) -> decltype(list[0]) {
         return list[static_cast<std::size_t>(col)];
     };
+    const PiecePictures& p = Pictures();
     const bool inRange = col >= 0;
     switch (kind) {
         case ItemsTypes::NONE:
-            return inRange && col < static_cast<int>(items.size()) ? at(items) : std::string();
+            return inRange && col < static_cast<int>(p.items.size()) ? at(p.items) : none;
         case ItemsTypes::VERTICAL_STRIPPED:
-            return inRange && col < static_cast<int>(stripedItems.size())
-                       ? at(stripedItems).vertical
-                       : std::string();
+            return inRange && col < static_cast<int>(p.stripedItems.size())
+                       ? at(p.stripedItems).vertical
+                       : none;
         case ItemsTypes::HORIZONTAL_STRIPPED:
-            return inRange && col < static_cast<int>(stripedItems.size())
-                       ? at(stripedItems).horizontal
-                       : std::string();
+            return inRange && col < static_cast<int>(p.stripedItems.size())
+                       ? at(p.stripedItems).horizontal
+                       : none;
         case ItemsTypes::PACKAGE:
-            return inRange && col < static_cast<int>(packageItems.size()) ? at(packageItems)
-                                                                          : std::string();
+            return inRange && col < static_cast<int>(p.packageItems.size()) ? at(p.packageItems)
+                                                                            : none;
         case ItemsTypes::BOMB:
-            return bombItems.empty() ? std::string() : bombItems[0];
+            return p.bombItems.empty() ? none : p.bombItems[0];
         case ItemsTypes::INGREDIENT:
             break;
     }
-    return {};
+    return none;
 }
 
 void Item::ShowPicture(const std::string& picture) {
@@ -363,6 +384,7 @@ void Item::ShowPicture(const std::string& picture) {
 
 void Item::ApplyColorTemplate() {
     // Templates are per plain colour; bombs and ingredients keep their pictures.
+    const std::vector<Template>& colorTemplates = Pictures().colorTemplates;
     if (colorTemplates.empty() || color < 0 || color >= static_cast<int>(colorTemplates.size())) {
         return;
     }

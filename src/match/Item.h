@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "match/ItemsTypes.h"
-#include "match/StripedItem.h"
+#include "match/PiecePictures.h"
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -22,14 +24,11 @@ class SpriteRenderer;
 // name each other; a piece being destroyed keeps its `square` but is no longer its `item`.
 // Created by Square::GenItem; its colour is chosen in its start step, so whoever creates it may
 // still set `nextType` and call SetColor and ChangeType in the same call.
-class Item : public Component {
+class Item : public Component, public Pooled<Item> {
   public:
-    // --- pictures, set on the piece template ---
-    std::vector<std::string> items;  // plain picture per colour
-    std::vector<Template> colorTemplates;
-    std::vector<StripedItem> stripedItems;
-    std::vector<std::string> packageItems;
-    std::vector<std::string> bombItems;  // element 0: the colour bomb
+    // --- pictures, set on the piece template; a piece without them shows none ---
+    std::shared_ptr<const PiecePictures> pictures;
+    const PiecePictures& Pictures() const;
     Handle<SpriteRenderer> sprRenderer;
     Handle<Animation> anim;
     Handle<BoxCollider2D> touchBox;
@@ -62,7 +61,7 @@ class Item : public Component {
     void RandomColor(int exceptColor);
 
     // The picture of a kind in a colour; empty when the artwork has none.
-    std::string PictureFor(ItemsTypes kind, int col) const;
+    const std::string& PictureFor(ItemsTypes kind, int col) const;
     void ShowPicture(const std::string& picture);
 
     // --- kind ---
@@ -153,7 +152,16 @@ class Item : public Component {
     bool TrySpawnIngredient(bool onlyNONEType);
     void ApplyColorTemplate();
 
+    // The idle pulse between a scale and 0.05 below it, at its own speed.
+    struct IdlePulse {
+        float lower = 0;
+        float upper = 0;
+        float speed = 0;
+        bool shrinking = true;
+    };
+
     RoutineHandle idle_;
+    IdlePulse pulse_;
 
     bool dragThis_ = false;
     ItemsTypes debugType_ = ItemsTypes::NONE;

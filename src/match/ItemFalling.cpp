@@ -13,6 +13,8 @@ namespace lantaro {
 namespace {
 
 constexpr float kInFront = 0.2f;  // a piece stands this far in front of its square
+// Nearer its square than this a piece is put in place at once: no fall, no landing clip.
+constexpr float kLandedDistance = 0.5f;
 
 float Distance(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
@@ -27,9 +29,19 @@ Vec3 LerpClamped(Vec3 a, Vec3 b, float t) {
 }  // namespace
 
 void Item::StartFalling() {
-    if (!falling) {
-        StartRoutine(FallingCor(square, true));
+    if (falling) {
+        return;
     }
+    // The cascade asks every piece on the board after each pass. Within half a unit of its
+    // square a fall ends before its first wait, so it is done here without a routine.
+    const Square* s = square.get();
+    if (s && gameObject().activeInHierarchy() &&
+        Distance(transform().position(), s->transform().position()) <= kLandedDistance) {
+        transform().SetPosition(s->transform().position() - Vec3{0, 0, kInFront});
+        justCreatedItem = false;
+        return;
+    }
+    StartRoutine(FallingCor(square, true));
 }
 
 void Item::CheckNeedToFall(Square& target) {
@@ -78,7 +90,7 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
         co_return;
     }
     const float distance = Distance(startPos, first->transform().position());
-    if (distance > 0.5f) {
+    if (distance > kLandedDistance) {
         float fracJourney = 0;
         do {
             const Square* s = target.get();
@@ -95,7 +107,7 @@ Routine Item::FallingCor(Handle<Square> target, bool animate) {
     if (const Square* s = target.get()) {
         transform().SetPosition(s->transform().position() - Vec3{0, 0, kInFront});
     }
-    if (distance > 0.5f && animate) {
+    if (distance > kLandedDistance && animate) {
         // A piece destroyed on its way down keeps its destroy clip, whose end removes it.
         if (Animation* a = anim.get(); a && !destroying) {
             a->SetTrigger("stop");

@@ -40,20 +40,52 @@ float AnimationClip::length() const {
     return end;
 }
 
-void Animation::AddClip(std::string name, AnimationClip clip) {
+void AnimationClipSet::AddClip(std::string name, AnimationClip clip) {
     std::stable_sort(
         clip.events.begin(), clip.events.end(),
         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-    clips_[std::move(name)] = std::move(clip);
+    clips[std::move(name)] = std::move(clip);
+}
+
+void AnimationClipSet::MapTrigger(std::string trigger, std::string clip) {
+    triggers[std::move(trigger)] = std::move(clip);
+}
+
+AnimationClipSet& Animation::OwnClips() {
+    if (!ownClips_) {
+        auto own = clips_ ? std::make_shared<AnimationClipSet>(*clips_)
+                          : std::make_shared<AnimationClipSet>();
+        ownClips_ = own.get();
+        clips_ = std::move(own);
+        if (clip_) {
+            clip_ = &ownClips_->clips.find(playing_)->second;  // the copy of the playing clip
+        }
+    }
+    return *ownClips_;
+}
+
+void Animation::AddClip(std::string name, AnimationClip clip) {
+    OwnClips().AddClip(std::move(name), std::move(clip));
 }
 
 void Animation::MapTrigger(std::string trigger, std::string clip) {
-    triggers_[std::move(trigger)] = std::move(clip);
+    OwnClips().MapTrigger(std::move(trigger), std::move(clip));
+}
+
+void Animation::ShareClips(std::shared_ptr<const AnimationClipSet> clips) {
+    if (clip_) {
+        Stop();
+    }
+    clips_ = std::move(clips);
+    ownClips_ = nullptr;
 }
 
 bool Animation::Play(std::string_view name, float normalizedTime) {
-    auto it = clips_.find(name);
-    if (it == clips_.end()) {
+    if (!clips_) {
+        return false;
+    }
+    auto it = clips_->clips.find(name);
+    if (it == clips_->clips.end()) {
         return false;
     }
     const AnimationClip& clip = it->second;
@@ -71,8 +103,11 @@ bool Animation::Play(std::string_view name, float normalizedTime) {
 }
 
 const AnimationClip* Animation::FindClip(std::string_view name) const {
-    auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    if (!clips_) {
+        return nullptr;
+    }
+    auto it = clips_->clips.find(name);
+    return it == clips_->clips.end() ? nullptr : &it->second;
 }
 
 void Animation::OnCreate() {
@@ -86,7 +121,10 @@ void Animation::OnEnable() {
 }
 
 void Animation::SetTrigger(std::string_view trigger) {
-    if (auto it = triggers_.find(trigger); it != triggers_.end()) {
+    if (!clips_) {
+        return;
+    }
+    if (auto it = clips_->triggers.find(trigger); it != clips_->triggers.end()) {
         Play(it->second);
     }
 }
@@ -101,7 +139,9 @@ void Animation::Update() {
     if (!clip_) {
         return;
     }
-    // A reference, not the member: an event may start another clip.
+    // A reference, not the member: an event may start another clip. The hold keeps the clips
+    // alive through an event that destroys this object or gives it clips of its own.
+    const std::shared_ptr<const AnimationClipSet> hold = clips_;
     const AnimationClip& clip = *clip_;
     const float length = clip.length();
     time_ += world().clock().deltaTime() * speed;
@@ -110,8 +150,12 @@ void Animation::Update() {
     Handle<Animation> self = HandleOf(this);
     const std::uint64_t play = plays_;
     while (nextEvent_ < clip.events.size() && clip.events[nextEvent_].time <= time_) {
-        const auto call = clip.events[nextEvent_++].call;
-        call();
+        const AnimationEvent& event = clip.events[nextEvent_++];
+        if (event.callOn) {
+            event.callOn(gameObject());
+        } else {
+            event.call();
+        }
         if (!self || plays_ != play) {
             return;  // the event destroyed this object or started another clip
         }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 
 namespace lantaro {
@@ -28,10 +30,12 @@ struct AnimationCurve {
     float Evaluate(float time) const;
 };
 
-// A call made when playback passes a marked time.
+// A call made when playback passes a marked time. A clip shared between objects cannot
+// capture its object: its events take `callOn`, which is given the animated object.
 struct AnimationEvent {
     float time;
     std::function<void()> call;
+    std::function<void(GameObject&)> callOn{};
 };
 
 struct AnimationClip {
@@ -43,11 +47,20 @@ struct AnimationClip {
     float length() const;
 };
 
+// Clips by name and the triggers that start them.
+struct AnimationClipSet {
+    std::map<std::string, AnimationClip, std::less<>> clips;
+    std::map<std::string, std::string, std::less<>> triggers;
+
+    void AddClip(std::string name, AnimationClip clip);
+    void MapTrigger(std::string trigger, std::string clip);
+};
+
 // Plays key-framed clips on its object, and maps named triggers to clips. A clip's events fire
 // once each as playback passes them (every loop for looping clips); an event at the very end of
 // a one-shot clip fires on the frame the clip ends. Alpha drives the object's canvas group, or else
 // its sprite colour. Between clips it is left out of the update pass.
-class Animation : public Component {
+class Animation : public Component, public Pooled<Animation> {
   public:
     // A clip started from its beginning whenever the object is switched on, as pooled effects
     // need; empty for none.
@@ -55,6 +68,9 @@ class Animation : public Component {
 
     void AddClip(std::string name, AnimationClip clip);
     void MapTrigger(std::string trigger, std::string clip);
+    // Plays from a set built once for every object of a template, instead of a copy each;
+    // adding to it later gives this object a copy of its own first.
+    void ShareClips(std::shared_ptr<const AnimationClipSet> clips);
 
     // How fast clips play: 2 plays them twice as fast.
     float speed = 1;
@@ -79,9 +95,10 @@ class Animation : public Component {
 
   private:
     void Apply(const AnimationClip& clip, float time);
+    AnimationClipSet& OwnClips();
 
-    std::map<std::string, AnimationClip, std::less<>> clips_;
-    std::map<std::string, std::string, std::less<>> triggers_;
+    std::shared_ptr<const AnimationClipSet> clips_;
+    AnimationClipSet* ownClips_ = nullptr;  // clips_ when this object alone may change it
     std::string playing_;
     const AnimationClip* clip_ = nullptr;  // the playing one; clips are never removed
     float time_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -7,7 +8,7 @@ namespace lantaro {
 
 // An axis-aligned touch box around its object, in the object's local units (scaled with it).
 // Switching the component off takes it out of pointer tests.
-class BoxCollider2D : public Component {
+class BoxCollider2D : public Component, public Pooled<BoxCollider2D> {
   public:
     Vec2 size{1, 1};
 

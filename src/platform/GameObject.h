@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Scene.h"
@@ -53,7 +54,7 @@ constexpr Overrides OverridesOf() {
 
 // A scene object: name, tag, active flag, place in the hierarchy, transform and components.
 // Owned by its scene; create and destroy it through the scene.
-class GameObject {
+class GameObject : public Pooled<GameObject> {
   public:
     GameObject(Scene& scene, ObjectId id, std::string name);
     ~GameObject();

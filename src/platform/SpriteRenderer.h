@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -10,7 +11,7 @@ namespace lantaro {
 
 // Draws one picture, named as the art names it ("square", "block"), at its object's place.
 // Drawing order: sorting layer, then order within the layer, then creation order.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public Pooled<SpriteRenderer> {
   public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string picture, int order = 0)

@@ -57,6 +57,7 @@ class World {
     // For a world no frame of which is ever drawn (the simulator): state that only the drawer
     // reads is then not kept up.
     void SetNeverDrawn() { neverDrawn_ = true; }
+    bool neverDrawn() const { return neverDrawn_; }
     // Whether the frame being run will be drawn; false in fast-forwarded frames too.
     bool frameDrawn() const { return frameDrawn_; }
     // Asks the program to end after this frame; the backend's loop reads it and quits as the

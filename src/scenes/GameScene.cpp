@@ -53,10 +53,24 @@ GameObject& Child(Scene& scene, GameObject& parent, std::string name, bool activ
     return child;
 }
 
+// The pieces' pictures in every colour and kind, made once for all pieces.
+std::shared_ptr<const PiecePictures> PieceColors() {
+    auto pictures = std::make_shared<PiecePictures>();
+    for (int c = 0; c < kPieceColors; ++c) {
+        const std::string name = "item_" + std::to_string(c);
+        pictures->items.push_back(name);
+        pictures->stripedItems.push_back(
+            {.horizontal = name + "_striped_h", .vertical = name + "_striped_v"});
+        pictures->packageItems.push_back(name + "_package");
+    }
+    pictures->bombItems = {"bomb"};
+    return pictures;
+}
+
 // A piece: the Item with its touch box on the root (whose scale the idle animation works), the
 // picture and its clips on the child "Sprite".
 Template PieceTemplate() {
-    return Template{"Item", [](GameObject& object) {
+    return Template{"Item", [pictures = PieceColors(), clips = ItemClips()](GameObject& object) {
                         object.SetTag("Item");
                         GameObject& picture = object.scene().CreateObject("Sprite", &object);
                         auto& renderer = picture.AddComponent<SpriteRenderer>("", 5);
@@ -65,21 +79,14 @@ Template PieceTemplate() {
                         auto& box = object.AddComponent<BoxCollider2D>();
                         box.size = {2, 2};  // one 1.2-unit square at the piece's 0.6 scale
                         Item& item = object.AddComponentWith<Item>([&](Item& piece) {
-                            for (int c = 0; c < kPieceColors; ++c) {
-                                const std::string name = "item_" + std::to_string(c);
-                                piece.items.push_back(name);
-                                piece.stripedItems.push_back({.horizontal = name + "_striped_h",
-                                                              .vertical = name + "_striped_v"});
-                                piece.packageItems.push_back(name + "_package");
-                            }
-                            piece.bombItems = {"bomb"};
+                            piece.pictures = pictures;
                             piece.sprRenderer = renderer.HandleOf(&renderer);
                             piece.anim = animation.HandleOf(&animation);
                             piece.touchBox = box.HandleOf(&box);
                         });
                         auto& events = picture.AddComponent<ItemAnimEvents>();
                         events.item = item.handle();
-                        AddItemClips(animation, events.HandleOf(&events));
+                        animation.ShareClips(clips);
                     }};
 }
 

@@ -1,4 +1,5 @@
 // Key-framed clips: curve values, events as playback passes them, and triggers.
+#include <memory>
 #include <vector>
 
 #include "TestComponents.h"
@@ -160,6 +161,76 @@ TEST_F(AnimationTest, EventMayDestroyItsObjectAtTheFrameEnd) {
     runner.RunFrames(2);
     EXPECT_FALSE(handle);
     EXPECT_EQ(fired, 1);  // the rest of the frame still plays
+}
+
+// One set of clips serves many objects: each hears its own events, and adding to one object's
+// clips leaves the others' alone.
+struct SharedClipsTest : WorldTest {
+    std::vector<GameObject*> told;  // the objects the shared event was given, in order
+
+    std::shared_ptr<const AnimationClipSet> Shared() {
+        auto set = std::make_shared<AnimationClipSet>();
+        AnimationClip pop;
+        pop.curves.push_back({AnimatedProperty::LocalY, {{0, 0}, {0.1f, 1}}});
+        pop.events.push_back(
+            {.time = 0.05f, .call = {}, .callOn = [this](GameObject& o) { told.push_back(&o); }});
+        set->AddClip("pop", std::move(pop));
+        set->MapTrigger("Pop", "pop");
+        return set;
+    }
+
+    Animation& Animated(const char* name, std::shared_ptr<const AnimationClipSet> set) {
+        Animation& a = world.scene().CreateObject(name).AddComponent<Animation>();
+        a.ShareClips(std::move(set));
+        return a;
+    }
+};
+
+TEST_F(SharedClipsTest, EachObjectHearsItsOwnEvents) {
+    const auto set = Shared();
+    Animation& first = Animated("first", set);
+    Animation& second = Animated("second", set);
+    second.SetTrigger("Pop");
+    runner.RunFrames(1);
+    first.Play("pop");
+    runner.RunFrames(4);
+    EXPECT_EQ(told, (std::vector<GameObject*>{&second.gameObject(), &first.gameObject()}));
+    EXPECT_FLOAT_EQ(first.transform().localPosition.y, 1);
+}
+
+TEST_F(SharedClipsTest, AddingToOneObjectCopiesItsClipsFirst) {
+    const auto set = Shared();
+    Animation& changed = Animated("changed", set);
+    Animation& other = Animated("other", set);
+    changed.Play("pop");
+    changed.AddClip("extra", AnimationClip{});
+    changed.MapTrigger("Pop", "extra");
+    EXPECT_EQ(changed.playingClip(), "pop");
+    runner.RunFrames(3);
+    EXPECT_EQ(told, (std::vector<GameObject*>{&changed.gameObject()}));  // still playing its copy
+
+    EXPECT_NE(changed.FindClip("extra"), nullptr);
+    EXPECT_EQ(other.FindClip("extra"), nullptr);
+    EXPECT_EQ(set->clips.count("extra"), 0u);
+    other.SetTrigger("Pop");
+    EXPECT_EQ(other.playingClip(), "pop");
+}
+
+TEST_F(SharedClipsTest, EventMayDestroyAnObjectHoldingTheLastShare) {
+    auto set = std::make_shared<AnimationClipSet>();
+    AnimationClip vanish;
+    vanish.events.push_back({.time = 0.01f, .call = {}, .callOn = [this](GameObject& o) {
+                                 world.scene().DestroyImmediate(o);
+                             }});
+    vanish.events.push_back(
+        {.time = 0.02f, .call = {}, .callOn = [this](GameObject& o) { told.push_back(&o); }});
+    set->AddClip("vanish", std::move(vanish));
+    Animation& animation = Animated("alone", std::move(set));
+    const Handle<GameObject> handle = animation.gameObject().handle();
+    animation.Play("vanish");
+    runner.RunFrames(2);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace
