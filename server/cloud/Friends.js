@@ -1,6 +1,6 @@
 // Friends by friend code: befriending goes both ways, and what a friend sees of another is
 // the public part only (name, picture, open level).
-const { displayNameOf, codeAlphabet, codeLength } = require('./Users');
+const { displayNameOf, pictureSeedOf, codeAlphabet, codeLength } = require('./Users');
 const { createOwned } = require('./createOwned');
 const { maxFriends } = require('./ranges');
 
@@ -13,7 +13,7 @@ function register(Parse, check, filesURL) {
     return {
       objectId: user.id,
       name: displayNameOf(user),
-      pictureSeed: user.get('pictureSeed'),
+      pictureSeed: pictureSeedOf(user),
       picture: picture ? `${filesURL}${encodeURIComponent(picture.name())}` : null,
     };
   };

@@ -3,7 +3,7 @@ const { displayNameOf } = require('./Users');
 const { levelCount, maxScore, maxStars, maxFriends } = require('./ranges');
 const { createOwned } = require('./createOwned');
 
-function register(Parse, check, database) {
+function register(Parse, check, database, filesURL) {
   // One statement, so two posts racing for the same level can never lower the best; it
   // answers the best after the post, or nothing when the player has no record of the level.
   const raiseBest = async (user, level, score, stars, name) => {
@@ -38,12 +38,21 @@ function register(Parse, check, database) {
     const user = check.signedIn(request);
     const level = check.integer(request.params.level, 'level', 1, levelCount);
     const rows = await database.any(
-      `SELECT "name", "score", "stars", "owner" = $1 AS me FROM "Score"
-       WHERE "level" = $2 AND ("owner" = $1 OR "owner" IN
+      `SELECT s."name", s."score", s."stars", s."owner" = $1 AS me, u."picture",
+         COALESCE(u."pictureChoice", u."pictureSeed") AS "pictureSeed"
+       FROM "Score" s LEFT JOIN "_User" u ON u."objectId" = s."owner"
+       WHERE s."level" = $2 AND (s."owner" = $1 OR s."owner" IN
          (SELECT "friend" FROM "Friendship" WHERE "owner" = $1 LIMIT $3))
-       ORDER BY "score" DESC, "updatedAt"`,
+       ORDER BY s."score" DESC, s."updatedAt"`,
       [user.id, level, maxFriends]);
-    return rows.map((row) => ({ ...row, score: Number(row.score), stars: Number(row.stars) }));
+    // The same public face a friend's record shows: the picture's address, not its name.
+    return rows.map((row) => ({
+      ...row,
+      score: Number(row.score),
+      stars: Number(row.stars),
+      pictureSeed: Number(row.pictureSeed ?? 0),
+      picture: row.picture ? `${filesURL}${encodeURIComponent(row.picture)}` : null,
+    }));
   });
 }
 

@@ -7,4 +7,5 @@ module.exports = {
   boostKinds: 8,
   maxBoostCount: 9999,
   maxFriends: 1000,
+  generatedPictures: 32,
 };

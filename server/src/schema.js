@@ -29,6 +29,7 @@ const definitions = [
       pictureSeed: { type: 'Number' },
       displayName: { type: 'String' },
       picture: { type: 'File' },
+      pictureChoice: { type: 'Number' },
     },
     // Every user's ACL is private as well, so a client only ever reads itself.
     classLevelPermissions: permissions({

@@ -21,7 +21,10 @@ describe('scores and leaderboards', () => {
       assert.deepEqual(await player.call('postScore', post), { best }, JSON.stringify(post));
     }
     const [row] = await player.call('leaderboard', { level: 7 });
-    assert.deepEqual(row, { name: player.user.username, score: 800, stars: 3, me: true });
+    assert.deepEqual(row, {
+      name: player.user.username, score: 800, stars: 3, me: true,
+      picture: null, pictureSeed: player.user.pictureSeed,
+    });
   });
 
   it('keeps the best when posts for one level race each other', async () => {
@@ -41,8 +44,8 @@ describe('scores and leaderboards', () => {
       await player.call('postScore', { level: 12, score, stars: 2 });
     }
     assert.deepEqual(await me.call('leaderboard', { level: 12 }), [
-      { name: friend.user.username, score: 900, stars: 2, me: false },
-      { name: me.user.username, score: 400, stars: 2, me: true },
+      { name: friend.user.username, score: 900, stars: 2, me: false, picture: null, pictureSeed: friend.user.pictureSeed },
+      { name: me.user.username, score: 400, stars: 2, me: true, picture: null, pictureSeed: me.user.pictureSeed },
     ]);
     assert.deepEqual(await me.call('leaderboard', { level: 13 }), []);
   });

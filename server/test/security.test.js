@@ -76,6 +76,8 @@ describe('what clients may not do', () => {
     const uploads = [
       [me, 'page.html', 'text/html', '<script>alert(1)</script>'],
       [me, 'face.svg', 'image/svg+xml', '<svg xmlns="http://www.w3.org/2000/svg"/>'],
+      [me, 'page.png', 'image/png', '<script>alert(1)</script>'],
+      [me, 'face.jpg', 'image/jpeg', Buffer.from('89504e470d0a1a0a', 'hex').subarray(0, 4)],
       [me, 'big.png', 'image/png', Buffer.alloc(1024 * 1024 + 1)],
       [new Client(), 'face.png', 'image/png', Buffer.from('png')],
     ];

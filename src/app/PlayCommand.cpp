@@ -24,6 +24,7 @@
 #include "platform/ApplicationServices.h"
 #include "platform/GameObject.h"
 #include "platform/InterfaceReport.h"
+#include "platform/PictureAlbum.h"
 #include "platform/StateReport.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -293,7 +294,8 @@ int RunPlay(const CommandContext& context) {
             taps.DontDestroyOnLoad();
             taps.AddComponent<ScriptedTaps>(options.taps);
         }
-        const ArtBook art(*data / "Art", world.log());
+        ArtBook art(*data / "Art", world.log());
+        art.ShowAlbum(PictureAlbum::Of(world));
         WindowSettings& window = options.window;
         window.pictures = &art;
         window.backdrop = "backdrop";

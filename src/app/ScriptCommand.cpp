@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "online/FriendPicture.h"
 #include "platform/FloatFromChars.h"
 
 namespace lantaro {
@@ -30,7 +31,7 @@ constexpr std::array kVerbs{
     Verb{"back", Kind::Back},       Verb{"quit", Kind::Quit},    Verb{"kill", Kind::Kill},
     Verb{"restart", Kind::Restart}, Verb{"dump", Kind::Dump},    Verb{"ads", Kind::Ads},
     Verb{"show", Kind::Show},       Verb{"touch", Kind::Touch},  Verb{"online", Kind::Online},
-    Verb{"type", Kind::Type},       Verb{"key", Kind::Key},
+    Verb{"picture", Kind::Picture}, Verb{"type", Kind::Type},    Verb{"key", Kind::Key},
 };
 
 struct KeyWord {
@@ -244,6 +245,24 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             if (known->words == 2) {
                 // A password never reaches a message.
                 command.text = "online " + args[0] + " " + args[1] + " ***";
+            }
+            return std::nullopt;
+        }
+        case Kind::Picture: {
+            constexpr std::string_view usage = "needs choose N (0 to 31) or file PATH";
+            if (args.size() != 2) {
+                return std::string(usage);
+            }
+            if (args[0] == "file") {
+                command.pictureFile = args[1];
+                return std::nullopt;
+            }
+            auto [end, fault] =
+                std::from_chars(args[1].data(), args[1].data() + args[1].size(), command.picture);
+            if (args[0] != "choose" || fault != std::errc() ||
+                end != args[1].data() + args[1].size() || command.picture < 0 ||
+                command.picture >= kFriendPictures) {
+                return std::string(usage);
             }
             return std::nullopt;
         }

@@ -32,6 +32,7 @@ struct ScriptCommand {
         Ads,
         Show,
         Online,
+        Picture,
         Type,
         Key
     };
@@ -50,6 +51,8 @@ struct ScriptCommand {
     std::vector<std::string> online;    // online: what to do and its words ("signin", NAME, PASS)
     std::string typed;                  // type: the rest of the line, spaces inside kept
     Input::Key key = Input::Key::None;  // key
+    int picture = -1;                   // picture choose N: the generated picture
+    std::string pictureFile;            // picture file PATH
 };
 
 struct ScriptError {

@@ -9,6 +9,7 @@
 #include "level/Square.h"
 #include "map/LevelsMap.h"
 #include "match/BoardInvariants.h"
+#include "online/PlayerPicture.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -232,6 +233,20 @@ std::optional<std::string> ScriptRun::Do(const ScriptCommand& command) {
             return "needs the test adverts (--ads test)";
         case Kind::Online:
             return RunOnlineCommand(world, *runner_, command);
+        case Kind::Picture:
+            // A file comes as a desktop's drop does; a refused one shows in the dump.
+            if (command.pictureFile.empty()) {
+                PlayerPicture::Of(world).Choose(world, command.picture);
+            } else {
+                // A relative path is the script's neighbour, wherever the script runs from.
+                std::filesystem::path file = command.pictureFile;
+                if (file.is_relative()) {
+                    file = std::filesystem::path(setup_.scriptName).parent_path() / file;
+                }
+                world.input().ReportDroppedFile(file);
+            }
+            runner_->RunFrames(1);
+            return std::nullopt;
         case Kind::Type:
         case Kind::Key:
             return TypeInto(world, command);

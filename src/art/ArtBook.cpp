@@ -14,12 +14,24 @@
 #include "art/SquidPainter.h"
 #include "art/WidgetPainter.h"
 #include "platform/Log.h"
+#include "platform/PictureAlbum.h"
 
 namespace lantaro {
 
 using namespace art;
 
 namespace {
+
+PixelImage DrawPortrait(const PixelImage& picture, int width, int height) {
+    cairo_surface_t* source = ToSurface(picture);
+    PixelImage drawn = Render(width, height, [&](cairo_t* cr) {
+        cairo_translate(cr, width / 2.0, height / 2.0);
+        cairo_scale(cr, width, height);
+        PaintPortrait(cr, source);
+    });
+    cairo_surface_destroy(source);
+    return drawn;
+}
 
 constexpr Vec2 kSquareSize{1.2f, 1.2f};
 // Pieces are painted for a 1.1-unit picture; they stand at about 0.6 scale while they
@@ -172,6 +184,7 @@ void ArtBook::AddMapPictures() {
         Add("friend_picture_" + std::to_string(picture), {1, 1},
             [picture](cairo_t* cr) { PaintFriendPicture(cr, picture); });
     }
+    Add("picture_mark", {1, 1}, PaintPictureMark);
 }
 
 void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> paint) {
@@ -179,6 +192,9 @@ void ArtBook::Add(std::string name, Vec2 size, std::function<void(cairo_t*)> pai
 }
 
 std::optional<Vec2> ArtBook::WorldSize(std::string_view name) const {
+    if (album_ && album_->Has(name)) {
+        return Vec2{1, 1};
+    }
     const auto found = entries_.find(name);
     if (found == entries_.end()) {
         return std::nullopt;
@@ -187,6 +203,9 @@ std::optional<Vec2> ArtBook::WorldSize(std::string_view name) const {
 }
 
 PixelImage ArtBook::Draw(std::string_view name, int width, int height) const {
+    if (const PixelImage* picture = album_ ? album_->Find(name) : nullptr) {
+        return width > 0 && height > 0 ? DrawPortrait(*picture, width, height) : PixelImage{};
+    }
     const auto found = entries_.find(name);
     if (found == entries_.end() || width <= 0 || height <= 0) {
         return {};

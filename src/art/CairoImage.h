@@ -10,6 +10,11 @@
 
 namespace lantaro::art {
 
+// The pixels of an image surface, alpha un-premultiplied.
+PixelImage FromSurface(cairo_surface_t* surface);
+// A new ARGB32 surface of the pixels, premultiplied as Cairo wants; the caller destroys it.
+cairo_surface_t* ToSurface(const PixelImage& image);
+
 // Runs `paint` on a fresh transparent width x height surface and returns its pixels with the
 // alpha un-premultiplied (Cairo stores premultiplied colour).
 PixelImage Render(int width, int height, const std::function<void(cairo_t*)>& paint);

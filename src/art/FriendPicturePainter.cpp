@@ -31,6 +31,16 @@ void Disc(cairo_t* cr, double x, double y, double radius) {
     cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
 }
 
+// The badge's shadow and white rim, which every picture shares.
+void PaintRim(cairo_t* cr) {
+    Disc(cr, 0, 0.03, 0.48);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    Disc(cr, 0, 0, 0.47);
+    SetColor(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void PaintFriendPicture(cairo_t* cr, int variant) {
@@ -38,13 +48,7 @@ void PaintFriendPicture(cairo_t* cr, int variant) {
     const Rgb back = kBackgrounds[static_cast<std::size_t>(v % 8)];
     const Rgb skin = kSkins[static_cast<std::size_t>(v / 8)];
     const Rgb hair = Darker(back, 0.55);
-    // shadow, white rim, background
-    Disc(cr, 0, 0.03, 0.48);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    Disc(cr, 0, 0, 0.47);
-    SetColor(cr, {1, 1, 1});
-    cairo_fill(cr);
+    PaintRim(cr);
     cairo_pattern_t* ground = cairo_pattern_create_radial(-0.12, -0.18, 0.05, 0, 0, 0.42);
     AddStop(ground, 0, Lighter(back, 0.4));
     AddStop(ground, 1, back);
@@ -82,6 +86,26 @@ void PaintFriendPicture(cairo_t* cr, int variant) {
     cairo_arc(cr, 0, 0.04, 0.07, 0.2 * M_PI, 0.8 * M_PI);
     cairo_set_line_width(cr, 0.03);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void PaintPortrait(cairo_t* cr, cairo_surface_t* picture) {
+    PaintRim(cr);
+    const double side = cairo_image_surface_get_width(picture);
+    cairo_save(cr);
+    Disc(cr, 0, 0, 0.41);
+    cairo_clip(cr);
+    cairo_scale(cr, 0.82 / side, 0.82 / side);
+    cairo_set_source_surface(cr, picture, -side / 2, -side / 2);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void PaintPictureMark(cairo_t* cr) {
+    Disc(cr, 0, 0, 0.46);
+    cairo_set_line_width(cr, 0.08);
+    SetColor(cr, {1.0, 0.80, 0.20});
     cairo_stroke(cr);
 }
 

@@ -7,7 +7,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr std::array<std::string_view, 140> kIds{
+constexpr std::array<std::string_view, 147> kIds{
     // The menus and popups.
     "ID_BOOSTERSHOP_HEADER",
     "ID_BOOSTERINFO_HEADER",
@@ -138,6 +138,14 @@ constexpr std::array<std::string_view, 140> kIds{
     "ID_ONLINE_PROGRESS_TEXT",
     "ID_ONLINE_PROGRESS_TAKE",
     "ID_ONLINE_PROGRESS_KEEP",
+    // The player's own picture.
+    "ID_PICTURE_HEADER",
+    "ID_PICTURE_OWN",
+    "ID_PICTURE_ERROR_EMPTY",
+    "ID_PICTURE_ERROR_LARGE",
+    "ID_PICTURE_ERROR_TYPE",
+    "ID_PICTURE_ERROR_PIXELS",
+    "ID_PICTURE_ERROR_BROKEN",
     "ID_ACCOUNT_HEADER",
     "ID_ACCOUNT_NAME",
     "ID_ACCOUNT_PASSWORD",

@@ -24,20 +24,58 @@ bool BackendClient::IsUsableAddress(std::string_view url) {
     });
 }
 
-void BackendClient::Call(std::string_view method, std::string_view path, const nlohmann::json& body,
-                         Callback done) {
+HttpRequest BackendClient::Prepared(std::string_view method, std::string url,
+                                    std::string_view type) const {
     HttpRequest request;
     request.method = method;
-    request.url = baseUrl_ + std::string(path);
+    request.url = std::move(url);
     request.headers.emplace_back("X-Parse-Application-Id", kApplicationId);
-    request.headers.emplace_back("Content-Type", "application/json");
+    request.headers.emplace_back("Content-Type", std::string(type));
     if (!token_.empty()) {
         request.headers.emplace_back("X-Parse-Session-Token", token_);
     }
+    return request;
+}
+
+void BackendClient::Send(HttpRequest request, Callback done) {
+    waiting_.emplace(transport_->Send(std::move(request)),
+                     [done = std::move(done)](const HttpResponse& response) {
+                         if (done) {
+                             done(ReadReply(response));
+                         }
+                     });
+}
+
+void BackendClient::Call(std::string_view method, std::string_view path, const nlohmann::json& body,
+                         Callback done) {
+    HttpRequest request = Prepared(method, baseUrl_ + std::string(path), "application/json");
     if (!body.is_null()) {
         request.body = body.dump();
     }
+    Send(std::move(request), std::move(done));
+}
+
+void BackendClient::Upload(std::string_view path, std::string_view contentType, std::string bytes,
+                           Callback done) {
+    HttpRequest request = Prepared("POST", baseUrl_ + std::string(path), contentType);
+    request.body = std::move(bytes);
+    Send(std::move(request), std::move(done));
+}
+
+bool BackendClient::ServesFile(std::string_view url) const {
+    const std::string files = baseUrl_ + "/files/";
+    return url.starts_with(files) && url.size() > files.size() && IsUsableAddress(url) &&
+           url.find("..") == std::string_view::npos;
+}
+
+bool BackendClient::Fetch(std::string_view url, std::size_t maxBytes, RawCallback done) {
+    if (!ServesFile(url)) {
+        return false;
+    }
+    HttpRequest request = Prepared("GET", std::string(url), "application/octet-stream");
+    request.maxResponseBytes = maxBytes;
     waiting_.emplace(transport_->Send(std::move(request)), std::move(done));
+    return true;
 }
 
 void BackendClient::CallFunction(std::string_view name, const nlohmann::json& params,
@@ -65,10 +103,10 @@ void BackendClient::Drain() {
         if (found == waiting_.end()) {
             continue;
         }
-        Callback done = std::move(found->second);
+        RawCallback done = std::move(found->second);
         waiting_.erase(found);
         if (done) {
-            done(ReadReply(response));
+            done(response);
         }
     }
 }

@@ -30,6 +30,7 @@ struct BackendReply {
 class BackendClient {
   public:
     using Callback = std::function<void(const BackendReply&)>;
+    using RawCallback = std::function<void(const HttpResponse&)>;
 
     static constexpr const char* kApplicationId = "lantaro";
 
@@ -45,6 +46,13 @@ class BackendClient {
     // `path` from the mount point, e.g. "/users/me"; a null body sends none.
     void Call(std::string_view method, std::string_view path, const nlohmann::json& body,
               Callback done);
+    // POST of raw bytes (a file) to `path`, with its content type; the reply is JSON.
+    void Upload(std::string_view path, std::string_view contentType, std::string bytes,
+                Callback done);
+    // A GET of a file the backend serves itself (an address under its "/files/"), answered as
+    // it came, at most `maxBytes` long; false (and nothing asked) for any other address.
+    bool Fetch(std::string_view url, std::size_t maxBytes, RawCallback done);
+    bool ServesFile(std::string_view url) const;
     // POST /functions/NAME; the reply's body is the function's result.
     void CallFunction(std::string_view name, const nlohmann::json& params, Callback done);
 
@@ -57,10 +65,13 @@ class BackendClient {
     }
 
   private:
+    HttpRequest Prepared(std::string_view method, std::string url, std::string_view type) const;
+    void Send(HttpRequest request, Callback done);
+
     std::unique_ptr<HttpTransport> transport_;
     std::string baseUrl_;
     std::string token_;
-    std::map<HttpTransport::Ticket, Callback> waiting_;
+    std::map<HttpTransport::Ticket, RawCallback> waiting_;
 };
 
 // The reply made of one HTTP response: the success, or why it failed.

@@ -11,8 +11,20 @@ namespace {
 
 std::once_flag curlReady;
 
+struct Collected {
+    std::string& body;
+    std::size_t limit;
+    bool cut = false;
+};
+
+// Returning less than was given stops the transfer.
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto* collected = static_cast<Collected*>(target);
+    if (collected->body.size() + size * count > collected->limit) {
+        collected->cut = true;
+        return 0;
+    }
+    collected->body.append(data, size * count);
     return size * count;
 }
 
@@ -101,7 +113,8 @@ HttpResponse CurlTransport::Perform(const HttpRequest& request) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    Collected collected{response.body, request.maxResponseBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &collected);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectMillis);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalMillis);
@@ -114,7 +127,10 @@ HttpResponse CurlTransport::Perform(const HttpRequest& request) {
     if (code == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
-        response.error = message[0] ? message : curl_easy_strerror(code);
+        response.error = collected.cut ? "the answer is larger than " +
+                                             std::to_string(request.maxResponseBytes) + " bytes"
+                         : message[0] ? message
+                                      : curl_easy_strerror(code);
         response.body.clear();
     }
     curl_slist_free_all(headers);

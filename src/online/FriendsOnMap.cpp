@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "map/LevelsMap.h"
-#include "online/FriendPicture.h"
+#include "online/FriendPictures.h"
 #include "online/NetworkManager.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -13,11 +13,13 @@ namespace lantaro {
 
 void FriendsOnMap::OnEnable() {
     loaded_ = NetworkManager::OnFriendsOnMapLoaded().Subscribe([this] { PlaceFriends(); });
+    pictures_ = NetworkManager::OnPlayerPictureLoaded().Subscribe([this] { PlaceFriends(); });
     PlaceFriends();
 }
 
 void FriendsOnMap::OnDisable() {
     loaded_.Reset();
+    pictures_.Reset();
 }
 
 void FriendsOnMap::PlaceFriends() {
@@ -48,7 +50,7 @@ void FriendsOnMap::PlaceFriends() {
             continue;
         }
         if (SpriteRenderer* face = avatar->GetComponentInChildren<SpriteRenderer>()) {
-            face->sprite = FriendPictureName(f.pictureSeed);
+            face->sprite = FriendPictures::Of(world()).Shown(f.picture, f.pictureSeed);
         }
         const MapLevel* node = map ? map->GetLevel(f.level) : nullptr;
         avatar->SetActive(node != nullptr);

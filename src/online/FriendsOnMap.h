@@ -28,6 +28,7 @@ class FriendsOnMap : public Component {
 
   private:
     Subscription loaded_;
+    Subscription pictures_;
     std::vector<Handle<GameObject>> made_;
 };
 

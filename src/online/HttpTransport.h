@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // A longer answer is cut off and fails: what comes from outside is held to a size.
+    std::size_t maxResponseBytes = 4 * 1024 * 1024;
 };
 
 struct HttpResponse {

@@ -12,6 +12,8 @@ struct LeadboardPlayerData {
     int score = 0;
     int stars = 0;
     bool me = false;  // the signed-in player's own row
+    int pictureSeed = 0;
+    std::string picture;  // the backend's address of their own picture; empty: none
 };
 
 }  // namespace lantaro

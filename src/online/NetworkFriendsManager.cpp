@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "online/FriendPictures.h"
 #include "online/JsonFields.h"
 #include "online/NetworkManager.h"
 #include "platform/World.h"
@@ -31,6 +32,18 @@ std::string ShownName(const nlohmann::json& record) {
     return name;
 }
 
+int PictureSeed(const nlohmann::json& record) {
+    return static_cast<int>(IntegerField(record, "pictureSeed").value_or(0) & 0x7FFFFFFF);
+}
+
+// Each friend's own picture is fetched once, wherever it is first shown.
+void WantPictures(const std::vector<std::string>& addresses) {
+    World& world = World::Current();
+    for (const std::string& address : addresses) {
+        FriendPictures::Of(world).Want(world, address);
+    }
+}
+
 }  // namespace
 
 bool NetworkFriendsManager::IsFriendCode(const std::string& code) {
@@ -52,8 +65,8 @@ void NetworkFriendsManager::GetFriendsOnMap() {
                 FriendData data;
                 data.userID = TextField(record, "objectId");
                 data.name = ShownName(record);
-                data.pictureSeed =
-                    static_cast<int>(IntegerField(record, "pictureSeed").value_or(0) & 0x7FFFFFFF);
+                data.pictureSeed = PictureSeed(record);
+                data.picture = TextField(record, "picture");
                 data.level = IntField(record, "openLevel", 1, 100000).value_or(1);
                 // A friend already on the map keeps their picture object.
                 const auto known =
@@ -66,6 +79,11 @@ void NetworkFriendsManager::GetFriendsOnMap() {
             }
             friends_ = std::move(loaded);
             NetworkManager::OnFriendsOnMapLoaded().Raise();
+            std::vector<std::string> pictures;
+            for (const FriendData& f : friends_) {
+                pictures.push_back(f.picture);
+            }
+            WantPictures(pictures);
         });
 }
 
@@ -98,10 +116,19 @@ void NetworkFriendsManager::GetLeadboardOnLevel(int level) {
             row.score = IntField(record, "score", 0, 100'000'000).value_or(0);
             row.stars = IntField(record, "stars", 0, 3).value_or(0);
             row.me = me && *me;
+            row.pictureSeed = PictureSeed(record);
+            row.picture = TextField(record, "picture");
             rows.push_back(std::move(row));
         }
         NetworkManager::leadboardList() = RankLeadboard(std::move(rows));
         NetworkManager::OnLevelLeadboardLoaded().Raise();
+        std::vector<std::string> pictures;
+        for (const LeadboardPlayerData& row : NetworkManager::leadboardList()) {
+            if (!row.me) {
+                pictures.push_back(row.picture);
+            }
+        }
+        WantPictures(pictures);
     });
 }
 

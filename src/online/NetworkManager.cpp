@@ -3,6 +3,7 @@
 #include "level/LevelManager.h"
 #include "online/AnonymousId.h"
 #include "online/JsonFields.h"
+#include "online/PlayerPicture.h"
 #include "online/ProgressSlots.h"
 #include "online/SessionToken.h"
 #include "online/SocialSignIn.h"
@@ -214,6 +215,8 @@ void NetworkManager::SignedIn(const nlohmann::json& user, const std::string& tok
     }
     const bool wasLoggedIn = isLoggedIn_;
     SetIsLoggedIn(true);
+    // A picture chosen while offline goes to the account now.
+    PlayerPicture::Of(world).SendIfUnsent(world);
     if (wasLoggedIn) {
         onLogin_.Raise();  // the same state, another account (a guest who chose a name)
     }
@@ -301,6 +304,21 @@ bool NetworkManager::Function(const std::string& name, const nlohmann::json& par
     }
     client_->CallFunction(name, params, Answer(name, std::move(done), std::move(failed)));
     return true;
+}
+
+bool NetworkManager::Upload(const std::string& fileName, const std::string& contentType,
+                            std::string bytes, Success done) {
+    if (!client_ || !reachable_ || !isLoggedIn_) {
+        return false;
+    }
+    client_->Upload("/files/" + fileName, contentType, std::move(bytes),
+                    Answer("Upload of " + fileName, std::move(done), {}));
+    return true;
+}
+
+bool NetworkManager::Fetch(const std::string& url, std::size_t maxBytes,
+                           BackendClient::RawCallback done) {
+    return client_ && reachable_ && client_->Fetch(url, maxBytes, std::move(done));
 }
 
 void NetworkManager::Failed(const std::string& what, const BackendReply& reply) {

@@ -102,6 +102,13 @@ class NetworkManager {
     bool Function(const std::string& name, const nlohmann::json& params, Success done,
                   Failure failed = {});
 
+    // A file of the signed-in account sent to the backend's file store; the answer names it.
+    bool Upload(const std::string& fileName, const std::string& contentType, std::string bytes,
+                Success done);
+    // A file the backend serves (see BackendClient::Fetch), answered as it came.
+    bool Fetch(const std::string& url, std::size_t maxBytes, BackendClient::RawCallback done);
+    bool ServesFile(const std::string& url) const { return client_ && client_->ServesFile(url); }
+
     // The level scene shows the progress of the slot now in use.
     void ShowSlotInUse();
 

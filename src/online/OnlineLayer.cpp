@@ -1,8 +1,12 @@
 #include "online/OnlineLayer.h"
 
+#include "online/FriendPictures.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkPump.h"
 #include "online/OnlineReport.h"
+#include "online/PictureDrop.h"
+#include "online/PictureReport.h"
+#include "online/PlayerPicture.h"
 #include "online/UsageStatistics.h"
 #include "platform/FeedbackOutbox.h"
 #include "platform/GameObject.h"
@@ -21,6 +25,9 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
     layer.AddComponent<NetworkPump>();
     // The save folder the stores were opened in, where the feedback waits too.
     layer.AddComponent<UsageStatistics>().folder = FeedbackOutbox::Of(world).folder;
+    layer.AddComponent<PictureDrop>();
+    PlayerPicture::Of(world).Restore(world);
+    FriendPictures::Of(world).SetFolder(FeedbackOutbox::Of(world).folder);
     if (!backendUrl) {
         return;
     }
@@ -30,6 +37,7 @@ void InstallOnline(World& world, const std::optional<std::string>& backendUrl) {
 #else
     NetworkManager::Of(world).Connect(std::make_unique<CurlTransport>(), *backendUrl);
     ReportOnline(world);
+    ReportPictures(world);
 #endif
 }
 

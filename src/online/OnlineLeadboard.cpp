@@ -1,9 +1,12 @@
 #include "online/OnlineLeadboard.h"
 
 #include "level/LevelManager.h"
+#include "online/FriendPictures.h"
 #include "online/NetworkManager.h"
+#include "online/PlayerPicture.h"
 #include "platform/ApplicationServices.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -22,6 +25,7 @@ void SetText(const Handle<TextLabel>& label, std::string text) {
 
 void OnlineLeadboard::OnEnable() {
     loaded_ = NetworkManager::OnLevelLeadboardLoaded().Subscribe([this] { ShowRows(); });
+    pictures_ = NetworkManager::OnPlayerPictureLoaded().Subscribe([this] { ShowRows(); });
     signedIn_ = NetworkManager::OnLoginEvent().Subscribe([this] { ShowBoard(); });
     signedOut_ = NetworkManager::OnLogoutEvent().Subscribe([this] { ShowBoard(); });
     ShowBoard();
@@ -29,6 +33,7 @@ void OnlineLeadboard::OnEnable() {
 
 void OnlineLeadboard::OnDisable() {
     loaded_.Reset();
+    pictures_.Reset();
     signedIn_.Reset();
     signedOut_.Reset();
 }
@@ -64,6 +69,11 @@ void OnlineLeadboard::ShowRows() {
             SetText(rows[i].place, std::to_string(list[i].position));
             SetText(rows[i].name, list[i].Name);
             SetText(rows[i].score, std::to_string(list[i].score));
+            if (Image* picture = rows[i].picture.get()) {
+                picture->sprite = list[i].me ? PlayerPicture::Of(world()).Sprite(world())
+                                             : FriendPictures::Of(world()).Shown(
+                                                   list[i].picture, list[i].pictureSeed);
+            }
             if (TextLabel* name = rows[i].name.get()) {
                 name->color = list[i].me ? Color{1.0f, 0.84f, 0.30f, 1} : Color::White();
             }

@@ -11,12 +11,13 @@
 namespace lantaro {
 
 class GameObject;
+class Image;
 class TextLabel;
 
-// The online leaderboard of the open level on the level-complete popup: one row (place, name,
-// score) for each of the best players among the player and their friends, asked for each time
-// it is shown. Its Share button posts the level's result to the feed; Like opens the game's
-// page.
+// The online leaderboard of the open level on the level-complete popup: one row (picture,
+// place, name, score) for each of the best players among the player and their friends, asked for
+// each time it is shown. Its Share button posts the level's result to the feed; Like opens the
+// game's page.
 class OnlineLeadboard : public Component {
   public:
     struct Row {
@@ -24,6 +25,7 @@ class OnlineLeadboard : public Component {
         Handle<TextLabel> place;
         Handle<TextLabel> name;
         Handle<TextLabel> score;
+        Handle<Image> picture;
     };
     Handle<GameObject> board;  // shown while an account is signed in
     // Moved up by `lift` while the board is shown, to make room for it below.
@@ -44,6 +46,7 @@ class OnlineLeadboard : public Component {
     void ShowBoard();
 
     Subscription loaded_;
+    Subscription pictures_;
     Subscription signedIn_;
     Subscription signedOut_;
     std::optional<float> liftedFrom_;

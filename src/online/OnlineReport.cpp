@@ -2,6 +2,7 @@
 
 #include "online/NetworkManager.h"
 #include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/StateReport.h"
 #include "platform/World.h"
 
@@ -17,6 +18,9 @@ nlohmann::json Friends(const NetworkFriendsManager& friends) {
         if (avatar) {
             const Vec3 at = avatar->transform().position();
             entry["at"] = {at.x, at.y};
+            if (const auto* face = avatar->GetComponentInChildren<SpriteRenderer>()) {
+                entry["picture"] = face->sprite;
+            }
         }
         list.push_back(std::move(entry));
     }

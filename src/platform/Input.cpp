@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include <utility>
+
 namespace lantaro {
 
 void Input::BeginFrame() {
@@ -8,6 +10,7 @@ void Input::BeginFrame() {
         claimed_ = false;  // the claimed gesture ended last frame
     }
     pointerEvents_.clear();
+    droppedThisFrame_ = std::exchange(dropped_, {});
     typing_.clear();
     while (!reported_.empty()) {
         Apply(reported_.front());

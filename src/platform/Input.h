@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +72,10 @@ class Input {
     void ClaimPointer() { claimed_ = true; }
     void UseBackKey() { backUsed_ = true; }
 
+    // Files dropped on the window (a desktop's drag and drop) or named by a script, handed
+    // over at the next frame start and seen for that one frame.
+    void ReportDroppedFile(std::filesystem::path file) { dropped_.push_back(std::move(file)); }
+    const std::vector<std::filesystem::path>& droppedFiles() const { return droppedThisFrame_; }
     // What was typed and the editing keys pressed this frame, in order (Text and Key events).
     const std::vector<Event>& typing() const { return typing_; }
     // Set while a text field has focus: the backend shows the keyboard and sends typed text.
@@ -87,6 +92,8 @@ class Input {
     std::deque<Event> reported_;
     std::deque<std::vector<Event>> scripted_;
     std::vector<Event> pointerEvents_;
+    std::vector<std::filesystem::path> dropped_;
+    std::vector<std::filesystem::path> droppedThisFrame_;
     std::vector<Event> typing_;
     std::optional<TextArea> textArea_;
     std::function<bool(Vec2)> overUi_;

@@ -8,5 +8,7 @@ namespace lantaro {
 // Appends `line` and a line break to `file`, creating it readable and writable by its owner
 // only. False when it cannot be written.
 bool AppendOwnerOnlyLine(const std::filesystem::path& file, std::string_view line);
+// Writes `bytes` as the whole of `file`, created the same way.
+bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace lantaro

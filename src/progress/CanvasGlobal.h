@@ -37,6 +37,8 @@ class CanvasGlobal {
     Handle<GameObject> UITutorial;
     // Hands out a map building's reward, doubled for a watched advert.
     Handle<GameObject> UIMapReward;
+    // The player's own picture: a generated one to choose, or a file of their own.
+    Handle<GameObject> UIPicture;
 
     // The popups in their drawing order, those the scene does not have left out.
     std::vector<GameObject*> Popups() const;

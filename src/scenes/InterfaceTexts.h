@@ -134,6 +134,15 @@ inline constexpr TextId kYou{"ID_GLOBAL_YOU"};
 inline constexpr TextId kOr{"ID_GLOBAL_OR"};
 inline constexpr TextId kRewardOk{"ID_REWARD_OK"};
 
+// The player's own picture.
+inline constexpr TextId kPicture{"ID_PICTURE_HEADER"};
+inline constexpr TextId kUseOwnPicture{"ID_PICTURE_OWN"};
+// Why a picture file was refused, in the order of art::PictureFault.
+inline constexpr TextId kPictureFaults[] = {{"ID_PICTURE_ERROR_EMPTY"},
+                                            {"ID_PICTURE_ERROR_LARGE"},
+                                            {"ID_PICTURE_ERROR_TYPE"},
+                                            {"ID_PICTURE_ERROR_PIXELS"},
+                                            {"ID_PICTURE_ERROR_BROKEN"}};
 // The account popup.
 inline constexpr TextId kAccount{"ID_ACCOUNT_HEADER"};
 inline constexpr TextId kAccountName{"ID_ACCOUNT_NAME"};

@@ -21,6 +21,7 @@
 #include "progress/LevelChoice.h"
 #include "scenes/MapBuildingsScene.h"
 #include "scenes/MapReport.h"
+#include "scenes/PicturePopup.h"
 #include "scenes/SquidTemplate.h"
 #include "scenes/WorldParts.h"
 
@@ -196,6 +197,7 @@ void BuildLevelsMap(World& world, GameObject& map, GameObject& cameraHolder) {
     GameObject& avatar =
         Child(scene, map, "Character", {data.waypoints.front().x, data.waypoints.front().y, 0});
     Sprite(Child(scene, avatar, "Picture", {0, 0.82f, 0}), "map_avatar", kAvatar, 0.72f);
+    AddOwnPortrait(scene, avatar, kAvatar + 1);
     auto& mover =
         avatar.AddComponentWith<WaypointsMover>([&](WaypointsMover& m) { m.Speed = data.speed; });
 

@@ -20,6 +20,7 @@
 #include "scenes/LanguagePopup.h"
 #include "scenes/MenuParts.h"
 #include "scenes/OnlineParts.h"
+#include "scenes/PicturePopup.h"
 
 namespace lantaro {
 
@@ -91,6 +92,7 @@ GameObject& BuildSettings(Scene& scene, GameObject& registry) {
                Call(settings, &Settings::RateUsClicked));
     CloseButton(scene, panel, -364);
     AddAccountButtons(scene, panel);
+    AddPictureButton(scene, panel);
     return *panel.parent();
 }
 
@@ -178,6 +180,7 @@ void BuildMenuPopups(Scene& scene, GameObject& registry) {
     popups.UIRateAskFeedback = BuildAskFeedback(scene, registry).handle();
     popups.UIFeedback = BuildFeedbackForm(scene, registry).handle();
     popups.UITutorial = BuildHelp(scene, registry).handle();
+    BuildPicturePopup(scene, registry);
     BuildProgressOfferPopup(scene, registry);
 }
 

@@ -8,6 +8,7 @@
 #include "online/ProgressOffer.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Popup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
@@ -32,7 +33,8 @@ constexpr float kRowHeight = 46;
 constexpr Vec2 kBoardSize{560, 400};
 // The level-complete panel moves up by this while the board is shown under it.
 constexpr float kPanelLift = 150;
-constexpr float kNameWidth = 260;
+constexpr float kNameWidth = 240;
+constexpr Vec2 kRowPicture{40, 40};
 constexpr Vec2 kSmallButton{220, 80};
 constexpr const char* kLikePage = "https://lantaro.example/feed";
 
@@ -71,13 +73,17 @@ void BuildLeadboard(Scene& scene, GameObject& complete) {
         OnlineLeadboard::Row entry;
         entry.object = row.handle();
         TextLabel& place = RowText(scene, row, "Place", -230, TextAlignment::Left);
-        // A wrapped box is centred on its object: its left edge at -180.
-        TextLabel& name = RowText(scene, row, "Name", -180 + kNameWidth / 2, TextAlignment::Left);
+        Image& picture = AddPicture(CanvasObject(scene, row, "Picture", {-175, 0}),
+                                    "friend_picture_0", kRowPicture, kBoardOrder + 1);
+        picture.raycastTarget = false;
+        // A wrapped box is centred on its object: its left edge at -145.
+        TextLabel& name = RowText(scene, row, "Name", -145 + kNameWidth / 2, TextAlignment::Left);
         TextLabel& score = RowText(scene, row, "Score", 230, TextAlignment::Right);
         name.wrapWidth = kNameWidth;
         entry.place = place.HandleOf(&place);
         entry.name = name.HandleOf(&name);
         entry.score = score.HandleOf(&score);
+        entry.picture = picture.HandleOf(&picture);
         leadboard.rows.push_back(entry);
     }
     MenuButton(scene, board, "Share", "button_green", texts::kShare, {-130, -140}, kSmallButton,

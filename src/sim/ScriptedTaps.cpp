@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/InterfaceReport.h"
+#include "platform/PopupStack.h"
 #include "platform/TextFocus.h"
 #include "platform/World.h"
 
@@ -21,6 +22,13 @@ void ScriptedTaps::Start() {
 Routine ScriptedTaps::Tap() {
     for (const std::string& name : names_) {
         co_await WaitSeconds(kAnswerSeconds);
+        if (name == kBackKey) {
+            // For a popup that opens by itself: the key waits for it.
+            co_await WaitUntil([this] { return PopupStack::Of(world()).TopmostForBack(); });
+            co_await WaitSeconds(kAnswerSeconds);
+            world().input().Queue({Input::Phase::BackKey, {}});
+            continue;
+        }
         if (name.starts_with(kTypePrefix)) {
             // Typed into the field a tap has focused.
             co_await WaitUntil([this] { return TextFocus::Of(world()).focused() != nullptr; });

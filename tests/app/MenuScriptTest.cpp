@@ -101,5 +101,29 @@ TEST(MenuScriptTest, TheRatingRequestComesEveryThirdLevelStartUntilARatingIsGive
     EXPECT_EQ(script.dumps[3]["menus"], kNone);
 }
 
+TEST(MenuScriptTest, APictureChosenOfflineIsKeptAndAFileOfOnesOwnReplacesIt) {
+    const MenuScript script("picture_choice.txt");
+    ASSERT_EQ(script.run.code, 0) << script.run.err;
+    ASSERT_EQ(script.dumps.size(), 5u);
+    // Nothing chosen yet: the dump is as it always was.
+    EXPECT_FALSE(script.dumps[0].contains("picture"));
+    EXPECT_EQ(script.dumps[1]["picture"]["own"], "generated 12");
+    // A PNG named .jpg is taken; a text file after it is refused and changes nothing.
+    EXPECT_EQ(script.dumps[2]["picture"]["own"], "uploaded");
+    EXPECT_EQ(script.dumps[2]["picture"]["fault"], "the file is not a PNG or JPEG picture");
+    EXPECT_NE(script.run.err.find("Picture: not taken"), std::string::npos);
+    // The next game still shows it, in the popup the settings open.
+    const nlohmann::json& popup = script.dumps[3];
+    EXPECT_EQ(popup["picture"]["own"], "uploaded");
+    EXPECT_EQ(popup["menus"], nlohmann::json::array({"Picture"}));
+    const nlohmann::json& buttons = popup["buttons"];
+    EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(),
+                            [](const nlohmann::json& b) {
+                                return b.get<std::string>().starts_with("ChoosePicture");
+                            }),
+              32);
+    EXPECT_EQ(script.dumps[4]["picture"]["own"], "generated 3");
+}
+
 }  // namespace
 }  // namespace lantaro::test

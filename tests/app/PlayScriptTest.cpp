@@ -292,6 +292,12 @@ TEST(PlayScriptTest, BadLinesFailWithTheirLineNumber) {
         {"online befriend\n", 1, "online: needs signin NAME PASSWORD"},
         {"online dance\n", 1, "online: needs signin NAME PASSWORD"},
         {"online wait\n", 1, "online wait: needs a backend (--online URL)"},
+        {"picture\n", 1, "picture: needs choose N (0 to 31) or file PATH"},
+        {"picture choose 32\n", 1, "picture: needs choose N (0 to 31) or file PATH"},
+        {"picture choose -1\n", 1, "picture: needs choose N (0 to 31) or file PATH"},
+        {"picture choose 3x\n", 1, "picture: needs choose N (0 to 31) or file PATH"},
+        {"picture paint x.png\n", 1, "picture: needs choose N (0 to 31) or file PATH"},
+        {"picture file\n", 1, "picture: needs choose N (0 to 31) or file PATH"},
         // A password never shows in a message.
         {"online signin ann pw123\n", 1, "online signin ann ***: needs a backend"},
         // The back key closes the start popup, and off the board it quits the game, as it

@@ -90,6 +90,72 @@ TEST_F(SaveCommandTest, ABrokenImportChangesNothingAndSaysWhy) {
     EXPECT_EQ(Save({"export"}).out, before);
 }
 
+// The map fixture with some of its "GameData" pairs replaced.
+std::string EditedMapSave(const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::ifstream fixture(std::string(LANTARO_FIXTURES) + "/saves/map_area1.json");
+    nlohmann::json save = nlohmann::json::parse(fixture);
+    std::string text = save["secure"]["GameData"]["text"];
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    save["secure"]["GameData"]["text"] = text;
+    return save.dump();
+}
+
+TEST_F(SaveCommandTest, ImportedGemsAndBoostsAreWhatTheGameThenShows) {
+    ASSERT_EQ(
+        Save({"import", WriteFile("in.json", EditedMapSave({{"#Gems=20#", "#Gems=777#"},
+                                                            {"#BoostBomb=0#", "#BoostBomb=4#"}}))})
+            .code,
+        0);
+    const CommandRun play =
+        RunLantaro({"play", "--headless", "--script", WriteFile("dump.txt", "wait 1\ndump\n"),
+                    "--save", saveDir_.string(), "--data", LANTARO_DATA});
+    ASSERT_EQ(play.code, 0) << play.err;
+    const nlohmann::json dump = nlohmann::json::parse(play.out);
+    EXPECT_EQ(dump["gems"], 777);
+    EXPECT_EQ(dump["boosts"]["Bomb"], 4);
+}
+
+// Pairs the game would skip, read otherwise or replace are refused with the key named, so an
+// import never reports a change the game does not show.
+TEST_F(SaveCommandTest, ImportRefusesGameDataTheGameWouldNotShowAsWritten) {
+    const std::string before = Save({"export"}).out;
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        Edits edits;
+        std::string reason;
+    } cases[] = {
+        {{{"#Gems=20#", "#Gems=-5#"}}, "Gems=-5 is outside 0 to"},
+        {{{"#BoostHand=0#", "#BoostHand=two#"}}, "BoostHand=two is not a whole number"},
+        {{{"#Life=5#", "#Life=9#"}}, "Life=9 is outside 0 to 5"},
+        {{{"#Language=0#", "#Language=7#"}}, "Language=7 is outside 0 to 4"},
+        {{{"#Music=1#", "#Music=yes#"}}, "Music=yes is neither 0 nor 1"},
+        {{{"#Gems=20#", "#Gem=20#"}}, "unknown key \"Gem\""},
+        {{{"#Gems=20#", "#Gems#"}}, "\"Gems\" is not KEY=VALUE"},
+        // The first launch's grant would overwrite them; a missing Launched reads as 1.
+        {{{"Launched=0#", "Launched=1#"}, {"#Gems=20#", "#Gems=777#"}},
+         "Launched=1 gives the first launch's Gems=20 in place of Gems=777"},
+        {{{"Launched=0#", ""}, {"#Life=5#", "#Life=2#"}},
+         "Launched=1 gives the first launch's Life=5 in place of Life=2"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = Save({"import", WriteFile("edited.json", EditedMapSave(c.edits))});
+        EXPECT_EQ(run.code, 1) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.reason << "\n" << run.err;
+        EXPECT_NE(run.err.find("secure \"GameData\""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("nothing changed"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Save({"export"}).out, before);
+    // The grant's own values with Launched=1, and leading zeros, still import.
+    EXPECT_EQ(Save({"import", WriteFile("due.json", EditedMapSave({{"Launched=0#", "Launched=1#"},
+                                                                   {"#Gems=20#", "#Gems=020#"}}))})
+                  .code,
+              0);
+}
+
 TEST_F(SaveCommandTest, CheckNamesEveryDamagedEntry) {
     EXPECT_EQ(Save({"check"}).code, 0);  // nothing saved yet
     EXPECT_FALSE(std::filesystem::exists(saveDir_ / "save.db"));

@@ -238,8 +238,9 @@ TEST(LanguageTables, EveryTableGivesEveryIdItsOwnText) {
         EXPECT_NE(data.Text("ID_GLOBAL_TARGET_SCORE").find("%n"), std::string::npos);
         EXPECT_LT(sameAsEnglish, 6) << LanguageKeyName(key);  // "OK", "Score", "Version"...
     }
-    // 94 of the menus, 13 of the level, 13 added, 5 of the online layer, 15 of its accounts
-    EXPECT_EQ(LocalizedTextIds().size(), 140u);
+    // 94 of the menus, 13 of the level, 13 added, 5 of the online layer, 15 of its accounts,
+    // 7 of the picture
+    EXPECT_EQ(LocalizedTextIds().size(), 147u);
     EXPECT_TRUE(IsLocalizedTextId("ID_MAINMENU_AGREEMENT_TITTLE"));
 }
 

@@ -27,6 +27,11 @@ struct FakeLine {
         sent.at(index).answered = true;
         ready.emplace_back(sent.at(index).ticket, HttpResponse{status, body.dump(), {}});
     }
+    // Answers with raw bytes, as a file download comes.
+    void AnswerBytes(std::size_t index, long status, std::string bytes) {
+        sent.at(index).answered = true;
+        ready.emplace_back(sent.at(index).ticket, HttpResponse{status, std::move(bytes), {}});
+    }
     // The backend did not answer: refused, or timed out.
     void Fail(std::size_t index, std::string why = "Connection refused") {
         sent.at(index).answered = true;

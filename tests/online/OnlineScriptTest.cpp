@@ -12,7 +12,9 @@
 #include "LoopbackServer.h"
 #include "PlayOnline.h"
 #include "app/CommandRun.h"
+#include "online/FriendPictures.h"
 #include "online/SessionToken.h"
+#include "platform/PictureAlbum.h"
 #include "support/TempFolder.h"
 
 namespace lantaro {
@@ -121,6 +123,60 @@ TEST(OnlineScript, AFriendStandsOnTheMapAndSigningOutClearsTheUser) {
     EXPECT_EQ(dumps[1]["online"]["signedIn"], false);
     EXPECT_FALSE(dumps[1]["online"].contains("friends"));
     EXPECT_TRUE(SavedUserId(bobSave.path()).empty());
+}
+
+TEST(OnlineScript, AnUploadedPictureShowsToAFriendOnTheMapAndOnTheLeaderboard) {
+    SKIP_WITHOUT_BACKEND();
+    const std::string url = *LiveBackend();
+    const std::string ann = FreshName("ann");
+    const std::string bob = FreshName("bob");
+    const TempFolder annSave;
+    const CommandRun first =
+        PlayOnline("wait 0.5\ntap-if AcceptTerms\nonline signup " + ann +
+                       " pw-ann\nonline wait\npicture file " + LANTARO_FIXTURES +
+                       "/pictures/photo.jpg\n"
+                       "online wait\ndump\n",
+                   url, annSave.path());
+    ASSERT_EQ(first.code, 0) << first.err;
+    const nlohmann::json annDump = Dumps(first.out).at(0);
+    EXPECT_EQ(annDump["picture"]["own"], "uploaded");
+    EXPECT_EQ(annDump["picture"]["unsent"], false);
+    {
+        LiveDevice device;  // ann's score, for the leaderboard
+        device.network().SignIn(ann, "pw-ann");
+        device.Settle();
+        NetworkManager::dataManager().SetPlayerScore(1, 700);
+        device.Settle();
+    }
+
+    const TempFolder bobSave;
+    const CommandRun second =
+        PlayOnline("wait 0.5\ntap-if AcceptTerms\nonline signup " + bob + " pw-bob\nonline wait\n" +
+                       "online befriend " + annDump["online"]["friendCode"].get<std::string>() +
+                       "\nonline wait\ntap Play\nwait 2\nonline wait\ndump\n",
+                   url, bobSave.path());
+    ASSERT_EQ(second.code, 0) << second.err;
+    const nlohmann::json bobDump = Dumps(second.out).at(0);
+    EXPECT_EQ(bobDump["picture"]["friendsLoaded"], nlohmann::json::array({ann}));
+    ASSERT_EQ(bobDump["online"]["friends"].size(), 1u);
+    const std::string onMap = bobDump["online"]["friends"][0].value("picture", "");
+    EXPECT_TRUE(onMap.starts_with(PictureAlbum::kPrefix)) << onMap;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bobSave.path() / "pictures"),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    LiveDevice device;  // bob's leaderboard of level 1
+    device.network().SignIn(bob, "pw-bob");
+    device.Settle();
+    NetworkManager::friendsManager().GetLeadboardOnLevel(1);
+    device.Settle();
+    ASSERT_EQ(NetworkManager::leadboardList().size(), 1u);
+    const LeadboardPlayerData& row = NetworkManager::leadboardList()[0];
+    EXPECT_EQ(row.Name, ann);
+    EXPECT_TRUE(device.network().ServesFile(row.picture)) << row.picture;
+    EXPECT_TRUE(FriendPictures::Of(World::Current())
+                    .Shown(row.picture, row.pictureSeed)
+                    .starts_with(PictureAlbum::kPrefix));
 }
 
 }  // namespace

@@ -4,38 +4,14 @@
 #include <optional>
 #include <utility>
 
+#include "platform/LineWrap.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/FontFiles.h"
 
 namespace lantaro {
 
 namespace {
-
-// The next code point of UTF-8 text; a malformed byte reads as U+FFFD and is skipped.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xE  ? 3
-                       : (lead >> 3) == 0x1E ? 4
-                                             : 0;
-    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
-        ++at;
-        return 0xFFFD;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    at += static_cast<std::size_t>(length);
-    return code;
-}
 
 // Straight-alpha "over": src drawn onto dst at (x, y); both ARGB8888.
 void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x0, int y0) {
@@ -201,25 +177,6 @@ SDL_Surface* FontBook::Render(std::string_view utf8, int pixelSize, SDL_Color fi
 
 namespace lantaro {
 
-namespace {
-
-// Whether a line may break before or after this sign: Chinese and Japanese text has no spaces.
-bool BreaksAnywhere(char32_t code) {
-    return code >= 0x2E80 && code < 0xFF00;
-}
-
-std::string_view Trimmed(std::string_view line) {
-    while (!line.empty() && line.front() == ' ') {
-        line.remove_prefix(1);
-    }
-    while (!line.empty() && line.back() == ' ') {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-
-}  // namespace
-
 int FontBook::Measure(std::string_view utf8, int pixelSize) {
     if (!ready_ || faces_.empty() || pixelSize < 1) {
         return 0;
@@ -254,44 +211,8 @@ std::string FontBook::Missing(std::string_view utf8, int pixelSize) {
 }
 
 std::vector<std::string> FontBook::WrapLines(std::string_view utf8, int pixelSize, int wrapPixels) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = utf8.find('\n', start);
-        const std::string_view paragraph =
-            utf8.substr(start, end == std::string_view::npos ? end : end - start);
-        // Units end after a space or beside a sign that breaks anywhere.
-        std::string line;
-        std::string unit;
-        const auto place = [&] {
-            const std::string candidate = line + unit;
-            if (wrapPixels > 0 && !Trimmed(line).empty() &&
-                Measure(Trimmed(candidate), pixelSize) > wrapPixels) {
-                lines.emplace_back(Trimmed(line));
-                line = unit;
-            } else {
-                line = candidate;
-            }
-            unit.clear();
-        };
-        for (std::size_t at = 0; at < paragraph.size();) {
-            const std::size_t begin = at;
-            const char32_t code = NextCodePoint(paragraph, at);
-            if (BreaksAnywhere(code) && !unit.empty()) {
-                place();
-            }
-            unit.append(paragraph.substr(begin, at - begin));
-            if (code == ' ' || BreaksAnywhere(code)) {
-                place();
-            }
-        }
-        place();
-        lines.emplace_back(Trimmed(line));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
+    return lantaro::WrapLines(utf8, wrapPixels,
+                              [&](std::string_view line) { return Measure(line, pixelSize); });
 }
 
 int FontBook::LinesHeight(std::string_view utf8, int pixelSize, int wrapPixels) {

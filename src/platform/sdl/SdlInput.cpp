@@ -98,6 +98,12 @@ bool SdlInput::Handle(const SDL_Event& event, Input& input) const {
         case SDL_FINGERUP:
             finger(Phase::Release, event.tfinger);
             break;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                input.ReportDroppedFile(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
