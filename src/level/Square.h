@@ -80,6 +80,9 @@ class Square : public Component {
     // The length of that line, or 0: the same search, looking at and recording the same
     // pieces, without copying the line out (the move finders measure thousands of swaps).
     int LineLengthAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    // FindMatchesAround's line in a buffer of this thread's, valid until the next search; null
+    // when there is none.
+    const std::vector<Handle<Item>>* FindLineAround(FindSeparating separating, int matches);
 
   protected:
     void Start() override;
@@ -88,9 +91,6 @@ class Square : public Component {
     LevelManager& manager() const;
     void FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
                          FindSeparating separating);
-    // FindMatchesAround's line in a buffer of this thread's, valid until the next search; null
-    // when there is none.
-    const std::vector<Handle<Item>>* FindLineAround(FindSeparating separating, int matches);
 };
 
 }  // namespace lantaro

@@ -287,31 +287,32 @@ void Item::StartIdleAnim() {
     idle_.Stop();
     // One step a fixed tick for every piece on the board: a ticker, not a coroutine, so the
     // pulse costs a function call a tick rather than a resumed frame and a scheduler entry.
-    // The pulse's state is the piece's, so the step captures one pointer and fits in the
-    // function's own room instead of a heap block per piece.
+    // The pulse's state is the piece's, so the step captures two pointers and fits in the
+    // function's own room instead of a heap block per piece; the step per tick is worked out
+    // once, and the transform is found once rather than through the object on every tick.
     idle_ = StartTicker([this] {
         pulse_ = {.lower = xScale - 0.05f,
                   .upper = xScale,
-                  .speed = world().random().Range(0.02f, 0.07f),
+                  .step = world().random().Range(0.02f, 0.07f) *
+                          static_cast<float>(MicrosToSeconds(kFixedStep)),
                   .shrinking = true};
-        return [this] {
-            const float step = pulse_.speed * static_cast<float>(MicrosToSeconds(kFixedStep));
+        return [this, scale = &transform().localScale] {
             if (pulse_.shrinking) {
                 if (xScale > pulse_.lower) {
-                    xScale -= step;
-                    yScale += step;
+                    xScale -= pulse_.step;
+                    yScale += pulse_.step;
                 } else {
                     pulse_.shrinking = false;
                 }
             } else {
                 if (xScale < pulse_.upper) {
-                    xScale += step;
-                    yScale -= step;
+                    xScale += pulse_.step;
+                    yScale -= pulse_.step;
                 } else {
                     pulse_.shrinking = true;
                 }
             }
-            transform().localScale = {xScale, yScale, 1};
+            *scale = {xScale, yScale, 1};
         };
     });
 }

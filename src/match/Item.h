@@ -156,7 +156,7 @@ class Item : public Component, public Pooled<Item> {
     struct IdlePulse {
         float lower = 0;
         float upper = 0;
-        float speed = 0;
+        float step = 0;  // the scale's change per fixed tick
         bool shrinking = true;
     };
 

@@ -27,32 +27,34 @@ bool IsSpecial(const Item& piece) {
     return piece.currentType != ItemsTypes::NONE && piece.currentType != ItemsTypes::INGREDIENT;
 }
 
-// The line pieces around the square in one direction, and what they give birth to.
-struct Lines {
-    std::vector<Item*> pieces;
-    int born = 0;
-};
-
-void AddLines(Square& square, Lines& lines) {
-    const auto across = square.FindMatchesAround(FindSeparating::HORIZONTAL, 3);
-    const auto down = square.FindMatchesAround(FindSeparating::VERTICAL, 3);
-    const std::size_t longest = std::max(across.size(), down.size());
-    if (!across.empty() && !down.empty()) {
-        lines.born += kPackage;
-    } else if (longest >= 5) {
-        lines.born += kBomb;
-    } else if (longest == 4) {
-        lines.born += kStriped;
+// Appends the line's pieces not yet in `pieces`; returns the line's length.
+std::size_t TakeLine(const std::vector<Handle<Item>>* line, std::vector<Item*>& pieces) {
+    if (!line) {
+        return 0;
     }
-    for (const auto* list : {&across, &down}) {
-        for (const Handle<Item>& handle : *list) {
-            Item* piece = handle.get();
-            if (piece &&
-                std::find(lines.pieces.begin(), lines.pieces.end(), piece) == lines.pieces.end()) {
-                lines.pieces.push_back(piece);
-            }
+    for (const Handle<Item>& handle : *line) {
+        Item* piece = handle.get();
+        if (piece && std::find(pieces.begin(), pieces.end(), piece) == pieces.end()) {
+            pieces.push_back(piece);
         }
     }
+    return line->size();
+}
+
+// Adds the line pieces around the square to `pieces`; returns what those lines give birth to.
+int AddLines(Square& square, std::vector<Item*>& pieces) {
+    // The finder's line lives in its buffer until its next search, so each is taken at once.
+    const std::size_t across =
+        TakeLine(square.FindLineAround(FindSeparating::HORIZONTAL, 3), pieces);
+    const std::size_t down = TakeLine(square.FindLineAround(FindSeparating::VERTICAL, 3), pieces);
+    const std::size_t longest = std::max(across, down);
+    if (across > 0 && down > 0) {
+        return kPackage;
+    }
+    if (longest >= 5) {
+        return kBomb;
+    }
+    return longest == 4 ? kStriped : 0;
 }
 
 bool IngredientAbove(const LevelManager& manager, const Square& square) {
@@ -72,9 +74,10 @@ struct Removed {
     const Square* square;
 };
 
-int GoalValue(const LevelManager& manager, const std::vector<Removed>& removed) {
+int GoalValue(const LevelManager& manager, const std::vector<Removed>& removed,
+              std::vector<const Square*>& obstacles) {
     int value = 0;
-    std::vector<const Square*> obstacles;
+    obstacles.clear();
     for (const auto& [piece, square] : removed) {
         if (!square) {
             continue;
@@ -82,13 +85,13 @@ int GoalValue(const LevelManager& manager, const std::vector<Removed>& removed) 
         switch (manager.target) {
             case Target::BLOCKS:
                 value += square->type == SquareTypes::BLOCK ? kBlock : 0;
-                for (const Square* next : square->GetAllNeghbors()) {
-                    if (next->IsHaveDestroybleObstacle() &&
-                        std::find(obstacles.begin(), obstacles.end(), next) == obstacles.end()) {
-                        obstacles.push_back(next);
+                square->ForEachNeighbor([&](const Square& next) {
+                    if (next.IsHaveDestroybleObstacle() &&
+                        std::find(obstacles.begin(), obstacles.end(), &next) == obstacles.end()) {
+                        obstacles.push_back(&next);
                         value += kBlock;
                     }
-                }
+                });
                 break;
             case Target::COLLECT:
                 for (std::size_t i = 0; i < 2; ++i) {
@@ -109,6 +112,13 @@ int GoalValue(const LevelManager& manager, const std::vector<Removed>& removed) 
     return value;
 }
 
+// Kept between measures: a greedy move measures every accepted swap on the board.
+struct Scratch {
+    std::vector<Item*> pieces;
+    std::vector<Removed> removed;
+    std::vector<const Square*> obstacles;
+};
+
 }  // namespace
 
 int GreedyValue(LevelManager& manager, const SwapChoice& choice) {
@@ -124,11 +134,14 @@ int GreedyValue(LevelManager& manager, const SwapChoice& choice) {
 
     const std::size_t noted = manager.countedSquares.size();
     std::swap(own.item, target.item);
-    Lines lines;
-    AddLines(target, lines);
-    AddLines(own, lines);
-    std::vector<Removed> removed;
-    for (const Item* piece : lines.pieces) {
+    thread_local Scratch scratch;
+    std::vector<Item*>& pieces = scratch.pieces;
+    pieces.clear();
+    value += AddLines(target, pieces);
+    value += AddLines(own, pieces);
+    std::vector<Removed>& removed = scratch.removed;
+    removed.clear();
+    for (const Item* piece : pieces) {
         value += kPiece + (IsSpecial(*piece) ? kSetOff : 0);
         // The two swapped pieces still name their old squares.
         const Square* square = piece == target.item.get() ? &target
@@ -136,10 +149,9 @@ int GreedyValue(LevelManager& manager, const SwapChoice& choice) {
                                                           : piece->square.get();
         removed.push_back({.piece = piece, .square = square});
     }
-    value += lines.born;
     std::swap(own.item, target.item);
     manager.ForgetCountedSince(noted);
-    value += GoalValue(manager, removed);
+    value += GoalValue(manager, removed, scratch.obstacles);
     return value;
 }
 
