@@ -2,34 +2,22 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "match/BoardFromText.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlInput.h"
+#include "sdl/HiddenWindowTest.h"
 
 namespace lantaro::test {
 namespace {
 
 // A window the size of the world's screen, so window points are the world's pixels.
-class SwipeEventsTest : public ::testing::Test {
+class SwipeEventsTest : public HiddenWindowTest {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         const Screen& screen = board.world().screen();
-        window = SDL_CreateWindow("swipe", 0, 0, screen.width, screen.height, SDL_WINDOW_HIDDEN);
-        ASSERT_TRUE(window) << SDL_GetError();
-        // A plain software renderer, without the GL stack SDL would otherwise probe.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_TRUE(renderer) << SDL_GetError();
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
+        OpenWindow("swipe", screen.width, screen.height);
     }
 
     // Where a world offset from the piece at (0, 0) lies on the screen.
@@ -81,8 +69,6 @@ class SwipeEventsTest : public ::testing::Test {
 
     // Dragging the 1 at (0, 0) right makes the row 1 1 1.
     TestBoard board{"1 0 1 1\n2 3 2 3\n", LevelText()};
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
 };
 
 constexpr Vec2 kRight{0.6f, 0};

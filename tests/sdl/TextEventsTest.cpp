@@ -3,31 +3,18 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/Input.h"
 #include "platform/sdl/SdlInput.h"
+#include "sdl/HiddenWindowTest.h"
 
 namespace lantaro::test {
 namespace {
 
-class TextEventsTest : public ::testing::Test {
+class TextEventsTest : public HiddenWindowTest {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-        window = SDL_CreateWindow("text", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
-        ASSERT_TRUE(window) << SDL_GetError();
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_TRUE(renderer) << SDL_GetError();
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
+    void SetUp() override { OpenWindow("text", 720, 1280); }
     static SDL_Event Key(SDL_Keycode code, bool repeat = false) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
@@ -35,9 +22,6 @@ class TextEventsTest : public ::testing::Test {
         event.key.repeat = repeat ? 1 : 0;
         return event;
     }
-
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
 };
 
 TEST_F(TextEventsTest, TextAndEditingKeysArriveInOrderAndEscapeStaysTheBackKey) {
