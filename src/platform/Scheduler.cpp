@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lantaro {
 
@@ -237,6 +238,13 @@ void Scheduler::RunFramePass() {
     std::sort(due_.begin(), due_.end(),
               [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
     ResumeAll(due_);
+}
+
+Micros Scheduler::OnlyTimersUntil() const {
+    if (!fixed_.empty() || !nextFrame_.empty() || !conditional_.empty() || !endOfFrame_.empty()) {
+        return clock_.now();
+    }
+    return timed_.empty() ? std::numeric_limits<Micros>::max() : timed_.front().due;
 }
 
 std::size_t Scheduler::waitingCount() const {

@@ -40,6 +40,10 @@ class Scheduler {
     void RunEndOfFrame();
 
     std::size_t waitingCount() const;
+    // When only timed waits and tickers are left, the first timed wait's due time (or never):
+    // until then a frame only steps the tickers. Any other wait makes every frame count, and
+    // then it gives the clock's time.
+    Micros OnlyTimersUntil() const;
 
     // Called by the waits of Routine.h.
     void WaitNextFrame(std::coroutine_handle<> h, RoutineState& state);
