@@ -94,6 +94,7 @@ class Scheduler {
     std::vector<Entry> due_;
     std::vector<Entry> notYet_;
     Entry* resuming_ = nullptr;  // the batch entry being resumed by ResumeAll, if any
+    std::uint64_t stops_ = 0;    // routines stopped so far
 };
 
 }  // namespace lantaro
