@@ -77,7 +77,8 @@ void World::Step(Micros delta) {
 Micros World::QuietUntil() {
     const Micros now = clock_.now();
     if (!neverDrawn_ || fastForwardUntil_ || quitRequested_ || scenes_.loading() ||
-        !input_.quiet() || TextFocus::Of(*this).focused() || InterfaceInput::Of(*this).tracking()) {
+        !input_.quiet() || TextFocus::Of(*this).focused() || input_.textArea() ||
+        InterfaceInput::Of(*this).tracking()) {
         return now;
     }
     const Micros timers = scheduler_.OnlyTimersUntil();
