@@ -333,6 +333,29 @@ TEST_F(SaveCommandTest, CheckAndExportLeaveAFileThatIsNoDatabaseWhereItIs) {
     EXPECT_EQ(std::filesystem::file_size(saveDir_ / "save.db"), 23u);
 }
 
+// A save folder that cannot be read must not pass for one with nothing saved, and nothing in
+// the way is changed.
+TEST_F(SaveCommandTest, ASaveFolderThatIsNoFolderIsNamedAndLeftAsItIs) {
+    std::ofstream(saveDir_) << "a file where the folder should be";
+    for (const char* subcommand : {"export", "check", "show"}) {
+        const CommandRun run = Save({subcommand});
+        EXPECT_EQ(run.code, 1) << subcommand;
+        EXPECT_NE(run.err.find("the save folder " + saveDir_.string() + " is not a folder"),
+                  std::string::npos)
+            << run.err;
+    }
+    const CommandRun imported = Save({"import", WriteFile("in.json", kSave)});
+    EXPECT_EQ(imported.code, 1);
+    EXPECT_NE(imported.err.find("is not a folder"), std::string::npos) << imported.err;
+    const CommandRun play =
+        RunLantaro({"play", "--headless", "--save", saveDir_.string(), "--data", LANTARO_DATA});
+    EXPECT_EQ(play.code, 0) << play.err;
+    EXPECT_NE(play.err.find("Progress will not be kept this time: the save folder"),
+              std::string::npos)
+        << play.err;
+    EXPECT_EQ(std::filesystem::file_size(saveDir_), 33u);
+}
+
 TEST_F(SaveCommandTest, UsageAndWrongArguments) {
     const CommandRun alone = RunLantaro({"save"});
     EXPECT_EQ(alone.code, 0);
