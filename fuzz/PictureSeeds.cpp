@@ -1,6 +1,7 @@
 // Writes the picture decoder's seed pictures, drawn here, into the folder given: PNGs from the
 // game's own encoder and from libpng (palette, grey, 16-bit, interlaced), JPEGs from libjpeg
-// (baseline, progressive, grey, full colour resolution, restarts, arithmetic coding).
+// (baseline, progressive, grey, full colour resolution, restarts, arithmetic coding) and one
+// of the 704 scans a grey picture may have, which the decoder refuses.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +53,24 @@ struct JpegOptions {
     bool fullColour = false;  // no halved colour resolution
     int restartRows = 0;
     bool arithmetic = false;
+    bool everyBit = false;  // each coefficient of each colour in scans of its own, bit by bit
 };
+
+// The longest scan script the format allows: a decoder reads the whole picture once per scan.
+std::vector<jpeg_scan_info> EveryBitScans(int components) {
+    constexpr int kLowestBit = 10;
+    std::vector<jpeg_scan_info> scans;
+    for (int bit = kLowestBit; bit >= 0; --bit) {
+        jpeg_scan_info dc{components, {0, 1, 2, 3}, 0, 0, bit == kLowestBit ? 0 : bit + 1, bit};
+        scans.push_back(dc);
+        for (int component = 0; component < components; ++component) {
+            for (int k = 1; k < DCTSIZE2; ++k) {
+                scans.push_back({1, {component}, k, k, bit == kLowestBit ? 0 : bit + 1, bit});
+            }
+        }
+    }
+    return scans;
+}
 
 void WriteJpeg(const fs::path& file, const JpegOptions& options) {
     const std::vector<unsigned char> rgb = Rgb(Ball(options.width, options.height));
@@ -74,6 +92,11 @@ void WriteJpeg(const fs::path& file, const JpegOptions& options) {
     }
     if (options.progressive) {
         jpeg_simple_progression(&info);
+    }
+    const std::vector<jpeg_scan_info> scans = EveryBitScans(info.num_components);
+    if (options.everyBit) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
     }
     if (options.fullColour) {
         info.comp_info[0].h_samp_factor = 1;
@@ -161,13 +184,15 @@ int main(int argc, char** argv) {
     WritePng(folder / "palette.png", {9, 7, PNG_COLOR_TYPE_PALETTE, 2});
     WritePng(folder / "grey-16.png", {5, 6, PNG_COLOR_TYPE_GRAY, 16});
     WritePng(folder / "grey-alpha.png", {6, 4, PNG_COLOR_TYPE_GRAY_ALPHA});
-    WritePng(folder / "interlaced.png", {11, 10, PNG_COLOR_TYPE_RGB_ALPHA, 8, true});
+    WritePng(folder / "interlaced.png", {11, 10, PNG_COLOR_TYPE_RGB_ALPHA, 8, .interlaced = true});
     WriteJpeg(folder / "ball.jpg", {16, 16});
-    WriteJpeg(folder / "progressive.jpg", {17, 9, false, true});
-    WriteJpeg(folder / "grey.jpg", {8, 8, true});
-    WriteJpeg(folder / "full-colour.jpg", {12, 20, false, false, true});
-    WriteJpeg(folder / "restarts.jpg", {16, 32, false, false, false, 1});
-    WriteJpeg(folder / "arithmetic.jpg", {10, 10, false, false, false, 0, true});
+    WriteJpeg(folder / "progressive.jpg", {.width = 17, .height = 9, .progressive = true});
+    WriteJpeg(folder / "grey.jpg", {.width = 8, .height = 8, .grey = true});
+    WriteJpeg(folder / "full-colour.jpg", {.width = 12, .height = 20, .fullColour = true});
+    WriteJpeg(folder / "restarts.jpg", {.width = 16, .height = 32, .restartRows = 1});
+    WriteJpeg(folder / "arithmetic.jpg", {.width = 10, .height = 10, .arithmetic = true});
     WriteJpeg(folder / "one-pixel.jpg", {1, 1});
+    WriteJpeg(folder / "every-bit.jpg",
+              {.width = 256, .height = 256, .grey = true, .everyBit = true});
     return 0;
 }
