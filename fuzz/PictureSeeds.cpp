@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     WritePng(folder / "palette.png", {9, 7, PNG_COLOR_TYPE_PALETTE, 2});
     WritePng(folder / "grey-16.png", {5, 6, PNG_COLOR_TYPE_GRAY, 16});
     WritePng(folder / "grey-alpha.png", {6, 4, PNG_COLOR_TYPE_GRAY_ALPHA});
-    WritePng(folder / "interlaced.png", {11, 10, PNG_COLOR_TYPE_RGB_ALPHA, 8, .interlaced = true});
+    WritePng(folder / "interlaced.png", {11, 10, PNG_COLOR_TYPE_RGB_ALPHA, 8, true});
     WriteJpeg(folder / "ball.jpg", {16, 16});
     WriteJpeg(folder / "progressive.jpg", {.width = 17, .height = 9, .progressive = true});
     WriteJpeg(folder / "grey.jpg", {.width = 8, .height = 8, .grey = true});
