@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "sim/LevelPlay.h"
 #include "sim/ManyLevels.h"
+#include "sim/QuietSkipCheck.h"
 #include "sim/RunPool.h"
 #include "sim/SimReport.h"
 #include "sim/Simulation.h"
@@ -26,7 +27,7 @@ constexpr const char* kUsage =
     "Usage: lantaro sim --level PATH|N [--level ...] [--levels A-B] [--pieces PATH] [--seed S]\n"
     "                   [--moves \"MOVES\"] [--bot random|greedy] [--continue] [--runs K]\n"
     "                   [--jobs J] [--json] [--data DIR] [--step N] [--require-win] [--check]\n"
-    "                   [--skip-bonus]\n"
+    "                   [--skip-bonus] [--check-skip]\n"
     "                   [--report DIR | --balance]\n"
     "\n"
     "Plays a level headless until it ends, or until it waits for a move after the scripted\n"
@@ -43,9 +44,11 @@ constexpr const char* kUsage =
     "skipped. --require-win fails when a level is never won. --check checks the board each\n"
     "time it comes to rest (squares and pieces naming each other, nothing left falling or\n"
     "half destroyed, no counter below zero), fails on the first fault and tells the number of\n"
-    "checks on the error stream. --report DIR writes report.json, report.md and winrate.png\n"
-    "there. --balance rewrites each level file's limit and star scores so that the bot meets\n"
-    "the win and three-star targets. Each option is given once; --level and --levels add up.\n";
+    "checks on the error stream. --check-skip plays each run twice, jumping over the frames in\n"
+    "which only timers run and running every frame, and fails where the two games differ.\n"
+    "--report DIR writes report.json, report.md and winrate.png there. --balance rewrites\n"
+    "each level file's limit and star scores so that the bot meets the win and three-star\n"
+    "targets. Each option is given once; --level and --levels add up.\n";
 
 // What --check looked at, over one play or many.
 struct CheckTally {
@@ -56,6 +59,29 @@ struct CheckTally {
 void TellChecks(std::ostream& err, const CheckTally& tally, bool sound) {
     err << "lantaro sim: --check: the board checked " << tally.boards << " times at rest over "
         << tally.moves << " moves, " << (sound ? "no fault" : "faults above") << "\n";
+}
+
+// Every run of every level played both ways; each difference goes to the error stream.
+int CheckSkips(const CommandContext& context, const SimOptions& options,
+               const std::vector<LevelJob>& levels) {
+    const int runs = options.runs.value_or(1);
+    int alike = 0;
+    int differ = 0;
+    for (const LevelJob& level : levels) {
+        for (int run = 0; run < runs; ++run) {
+            const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(run);
+            if (auto difference = CheckQuietSkip(level.plan, seed)) {
+                context.err << "lantaro sim: level " << level.name << ", seed " << seed << ": "
+                            << *difference << "\n";
+                ++differ;
+            } else {
+                ++alike;
+            }
+        }
+    }
+    context.err << "lantaro sim: --check-skip: " << alike << " plays alike, " << differ
+                << " differ\n";
+    return differ == 0 ? kExitOk : kExitFailure;
 }
 
 // One play told in detail.
@@ -179,6 +205,9 @@ int RunSim(const CommandContext& context) {
     }
     if (options.balance) {
         return RunRebalance(context, options, levels);
+    }
+    if (options.checkSkip) {
+        return CheckSkips(context, options, levels);
     }
     if (!options.runs && options.levels.size() == 1) {
         return PlayOne(context, options, levels.front().plan);

@@ -87,10 +87,12 @@ std::optional<std::string> ReadFlag(std::string_view flag, const std::string& va
 }
 
 bool ReadSwitch(std::string_view flag, SimOptions& options) {
-    bool* const switches[] = {&options.json,    &options.acceptContinue, &options.requireWin,
-                              &options.balance, &options.skipBonus,      &options.check};
-    static constexpr std::string_view kNames[] = {"--json",    "--continue",   "--require-win",
-                                                  "--balance", "--skip-bonus", "--check"};
+    bool* const switches[] = {&options.json,     &options.acceptContinue, &options.requireWin,
+                              &options.balance,  &options.skipBonus,      &options.check,
+                              &options.checkSkip};
+    static constexpr std::string_view kNames[] = {"--json",      "--continue",   "--require-win",
+                                                  "--balance",   "--skip-bonus", "--check",
+                                                  "--check-skip"};
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
         if (flag == kNames[i]) {
             *switches[i] = true;

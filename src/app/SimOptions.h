@@ -38,6 +38,7 @@ struct SimOptions {
     std::optional<std::filesystem::path> report;  // folder of the balance report
     bool balance = false;                         // rewrite the levels' limits and stars
     bool check = false;                           // check the board whenever it comes to rest
+    bool checkSkip = false;  // play each run both ways, jumping quiet frames and not, and compare
 };
 
 // Reads the sim command's arguments into `options`; gives the fault.

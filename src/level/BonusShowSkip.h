@@ -14,6 +14,8 @@ class BonusShowSkip : public Component {
 
   protected:
     void Update() override;
+    // It acts on a press alone.
+    bool Idle() const override { return true; }
 };
 
 }  // namespace lantaro

@@ -52,6 +52,11 @@ void LandscapeLayout::ShowPanelPicture(bool tall) {
     plate->size = tall ? tallPanelSize : widePanelSize_;
 }
 
+bool LandscapeLayout::Idle() const {
+    const Screen& screen = world().screen();
+    return laidOut_ && laidOut_->width == screen.width && laidOut_->height == screen.height;
+}
+
 void LandscapeLayout::LateUpdate() {
     const Screen& screen = world().screen();
     if (laidOut_ && laidOut_->width == screen.width && laidOut_->height == screen.height) {

@@ -27,6 +27,8 @@ class LandscapeLayout : public Component {
 
   protected:
     void LateUpdate() override;
+    // Laid out for the screen as it stands.
+    bool Idle() const override;
 
   private:
     struct Place {

@@ -21,6 +21,12 @@ Item* LevelManager::GetItemAt(Vec2 point) const {
     return nullptr;
 }
 
+bool LevelManager::Idle() const {
+    const Screen& screen = world().screen();
+    return !fittedScreen_ ||
+           (screen.width == fittedScreen_->width && screen.height == fittedScreen_->height);
+}
+
 void LevelManager::Update() {
     const Screen& screen = world().screen();
     if (fittedScreen_ &&

@@ -332,6 +332,8 @@ class LevelManager : public Component, public LevelDefinition {
     // The frame's pointer events are followed in order, each move a drag step of the pressed
     // piece, so a press, move and release within one frame still make a swipe.
     void Update() override;
+    // It only follows input and the screen's size.
+    bool Idle() const override;
 
   private:
     // The camera's half-size from the screen's shape; again whenever the screen changes (a

@@ -32,6 +32,11 @@ void PauseButton::OnDisable() {
     pressed_.Reset();
 }
 
+bool PauseButton::Idle() const {
+    const Button* button = gameObject().GetComponent<Button>();
+    return !button || button->interactable == InPlay();
+}
+
 void PauseButton::Update() {
     if (Button* button = gameObject().GetComponent<Button>()) {
         button->interactable = InPlay();

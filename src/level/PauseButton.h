@@ -13,6 +13,8 @@ class PauseButton : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Its button already answers as the level's state asks.
+    bool Idle() const override;
 
   private:
     Subscription pressed_;

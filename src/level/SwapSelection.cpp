@@ -59,6 +59,10 @@ void SwapSelection::Clear() {
     }
 }
 
+bool SwapSelection::Idle() const {
+    return !selected_;
+}
+
 void SwapSelection::LateUpdate() {
     Item* chosen = selected_.get();
     if (!chosen) {

@@ -25,6 +25,8 @@ class SwapSelection : public Component {
   protected:
     void OnCreate() override;
     void LateUpdate() override;
+    // Nothing chosen: nothing to follow or to clear.
+    bool Idle() const override;
 
   private:
     Handle<Item> selected_;

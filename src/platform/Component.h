@@ -66,6 +66,12 @@ class Component {
     // update pass does not visit it in between; its Start still comes on time.
     void SetUpdating(bool updating);
 
+    // Whether its updates, run now in a frame without input, would change nothing, however far
+    // the clock has moved. A world that is never drawn jumps over frames in which every
+    // component its passes visit is idle and only timers wait (World::SkipQuietFrames), so
+    // answer true only where that holds.
+    virtual bool Idle() const { return false; }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -39,8 +39,7 @@ struct Overrides {
 template <class T>
 constexpr Overrides OverridesOf() {
     if constexpr (std::is_final_v<T>) {
-        // A final class cannot be probed: it is visited in every phase.
-        return {};
+        return {};  // GameObject::FinalOverridesOf probes these
     } else {
         using Base = void (Component::*)();
         using Probe = HookProbe<T>;
@@ -139,9 +138,28 @@ class GameObject : public Pooled<GameObject> {
   private:
     friend class Scene;
 
+    // A final class cannot be probed by deriving from it. Named from here, a friend of
+    // Component, a hook it does not override is Component's own; one it overrides out of
+    // reach cannot be named at all.
+    template <class T>
+    static constexpr detail::Overrides FinalOverridesOf() {
+        using Base = void (Component::*)();
+        detail::Overrides o;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            o.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Base>;
+        }
+        if constexpr (requires { &T::Update; }) {
+            o.update = !std::is_same_v<decltype(&T::Update), Base>;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            o.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Base>;
+        }
+        return o;
+    }
     template <class T>
     static constexpr std::uint8_t PhasesOf() {
-        constexpr detail::Overrides o = detail::OverridesOf<T>();
+        constexpr detail::Overrides o =
+            std::is_final_v<T> ? FinalOverridesOf<T>() : detail::OverridesOf<T>();
         return (o.fixedUpdate ? Component::kFixedPhase : 0) |
                (o.update ? Component::kUpdatePhase : 0) |
                (o.lateUpdate ? Component::kLatePhase : 0);

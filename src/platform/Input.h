@@ -45,6 +45,10 @@ class Input {
     // Scripted events applied together at one frame's start, as a quick tap arrives.
     void QueueTogether(std::vector<Event> events) { scripted_.push_back(std::move(events)); }
     bool scriptPending() const { return !scripted_.empty(); }
+    // Whether the next frame starts without input: nothing reported or queued, no pointer held.
+    bool quiet() const {
+        return reported_.empty() && scripted_.empty() && dropped_.empty() && !held_;
+    }
 
     // The pointer as the game sees it: a gesture the interface has claimed (a press on a
     // widget, or any press while a popup is open) is hidden from these, press to release.

@@ -33,6 +33,8 @@ class InterfaceInput {
     // The button a press at a canvas point would reach, pressable or not: the frontmost under
     // the point that no popup covers; null for none.
     static Button* ButtonAt(const Scene& scene, Vec2 canvasPoint);
+    // Whether a press is being followed; without one and without input a step does nothing.
+    bool tracking() const { return tracking_; }
 
     // Canvas units the pointer must travel on a scroll view before it scrolls.
     static constexpr float kDragThreshold = 12;

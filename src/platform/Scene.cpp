@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -317,6 +318,30 @@ void Scene::RunLateUpdate() {
             c->LateUpdate();
         }
     }
+}
+
+Micros Scene::QuietUntil(Micros now) const {
+    if (!pending_.empty()) {
+        return now;
+    }
+    for (const Component::List list :
+         {Component::kFixedList, Component::kUpdateList, Component::kLateList}) {
+        const std::size_t count = lists_[list].size();
+        for (std::size_t i = NextLive(list, 0, count); i < count;
+             i = NextLive(list, i + 1, count)) {
+            const Component* c = lists_[list][i];
+            // The late pass starts nothing, so it passes over one that has not started.
+            if (list == Component::kLateList ? c->started_ && !c->Idle()
+                                             : !c->started_ || !c->Idle()) {
+                return now;
+            }
+        }
+    }
+    Micros due = std::numeric_limits<Micros>::max();
+    for (const DelayedDestroy& d : delayed_) {
+        due = std::min(due, d.due);
+    }
+    return due;
 }
 
 void Scene::RunDestroys() {

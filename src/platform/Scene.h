@@ -60,6 +60,11 @@ class Scene {
     void RunLateUpdate();
     void RunDestroys();
 
+    // The time from which a frame may do more than move the clock: `now` while a destroy is
+    // pending or a component its passes visit has to start or is not idle, else the first
+    // delayed destroy (or never).
+    Micros QuietUntil(Micros now) const;
+
     // Components in update order; entries of destroyed components may be null.
     const std::vector<Component*>& components() const { return lists_[Component::kAllList]; }
 

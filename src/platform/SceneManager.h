@@ -47,6 +47,8 @@ class SceneManager {
 
     // Called by the world at the very end of each frame, after the destroys.
     void ActivatePending();
+    // Whether a load waits for its activation: each frame's end then asks after it.
+    bool loading() const { return !pending_.empty(); }
 
   private:
     const SceneBuilder* Builder(std::string_view name) const;

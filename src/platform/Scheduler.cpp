@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lantaro {
 
@@ -74,6 +75,7 @@ void Scheduler::Stop(RoutineState& state) {
     }
     state.stopped = true;
     ++state.token;
+    ++stops_;
     if (!state.running) {
         ReleaseFrames(state);
     }
@@ -176,12 +178,25 @@ void Scheduler::StepTickers() {
     tickers_.insert(tickers_.end(), std::make_move_iterator(startedTickers_.begin()),
                     std::make_move_iterator(startedTickers_.end()));
     startedTickers_.clear();
-    for (Ticker& ticker : tickers_) {
-        if (ticker.state->alive()) {
-            ticker.step();
+    // One pass steps the live and drops the stopped; a step that stops routines (rare) may
+    // have stopped tickers already passed, which a second pass drops.
+    const std::uint64_t stopsBefore = stops_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tickers_.size(); ++i) {
+        Ticker& ticker = tickers_[i];
+        if (!ticker.state->alive()) {
+            continue;
         }
+        ticker.step();
+        if (kept != i) {
+            tickers_[kept] = std::move(ticker);
+        }
+        ++kept;
     }
-    std::erase_if(tickers_, [](const Ticker& ticker) { return !ticker.state->alive(); });
+    tickers_.resize(kept);
+    if (stops_ != stopsBefore) {
+        std::erase_if(tickers_, [](const Ticker& ticker) { return !ticker.state->alive(); });
+    }
 }
 
 void Scheduler::RunFixedTick() {
@@ -237,6 +252,13 @@ void Scheduler::RunFramePass() {
     std::sort(due_.begin(), due_.end(),
               [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
     ResumeAll(due_);
+}
+
+Micros Scheduler::OnlyTimersUntil() const {
+    if (!fixed_.empty() || !nextFrame_.empty() || !conditional_.empty() || !endOfFrame_.empty()) {
+        return clock_.now();
+    }
+    return timed_.empty() ? std::numeric_limits<Micros>::max() : timed_.front().due;
 }
 
 std::size_t Scheduler::waitingCount() const {

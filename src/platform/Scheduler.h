@@ -40,6 +40,10 @@ class Scheduler {
     void RunEndOfFrame();
 
     std::size_t waitingCount() const;
+    // When only timed waits and tickers are left, the first timed wait's due time (or never):
+    // until then a frame only steps the tickers. Any other wait makes every frame count, and
+    // then it gives the clock's time.
+    Micros OnlyTimersUntil() const;
 
     // Called by the waits of Routine.h.
     void WaitNextFrame(std::coroutine_handle<> h, RoutineState& state);
@@ -90,6 +94,7 @@ class Scheduler {
     std::vector<Entry> due_;
     std::vector<Entry> notYet_;
     Entry* resuming_ = nullptr;  // the batch entry being resumed by ResumeAll, if any
+    std::uint64_t stops_ = 0;    // routines stopped so far
 };
 
 }  // namespace lantaro

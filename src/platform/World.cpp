@@ -1,5 +1,6 @@
 #include "platform/World.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/InterfaceInput.h"
@@ -73,20 +74,50 @@ void World::Step(Micros delta) {
     Frame(delta, true);
 }
 
+Micros World::QuietUntil() {
+    const Micros now = clock_.now();
+    if (!neverDrawn_ || fastForwardUntil_ || quitRequested_ || scenes_.loading() ||
+        !input_.quiet() || TextFocus::Of(*this).focused() || input_.textArea() ||
+        InterfaceInput::Of(*this).tracking()) {
+        return now;
+    }
+    const Micros timers = scheduler_.OnlyTimersUntil();
+    return timers <= now ? now : std::min(timers, scene_->QuietUntil(now));
+}
+
+int World::SkipQuietFrames(Micros delta, int maxFrames) {
+    const Micros until = QuietUntil();
+    int frames = 0;
+    // A frame whose time reaches a due wait or destroy resumes or destroys it: run in full.
+    while (frames < maxFrames && clock_.now() + delta < until) {
+        frameDrawn_ = false;
+        input_.BeginFrame();
+        clock_.BeginFrame(delta);
+        RunFixedTicks(delta, true);
+        ++frames;
+    }
+    return frames;
+}
+
+void World::RunFixedTicks(Micros delta, bool quiet) {
+    fixedAccumulator_ += delta;
+    while (fixedAccumulator_ >= kFixedStep) {
+        fixedAccumulator_ -= kFixedStep;
+        clock_.SetFixedNow(clock_.fixedNow() + kFixedStep);
+        if (!quiet) {
+            scene_->RunFixedUpdate();
+        }
+        scheduler_.RunFixedTick();
+    }
+}
+
 void World::Frame(Micros delta, bool drawn) {
     frameDrawn_ = drawn && !neverDrawn_;
     input_.BeginFrame();
     clock_.BeginFrame(delta);
     TextFocus::Of(*this).Step(*this);  // first: the back key drops a field's focus before all
     InterfaceInput::Of(*this).Step(*this);
-
-    fixedAccumulator_ += delta;
-    while (fixedAccumulator_ >= kFixedStep) {
-        fixedAccumulator_ -= kFixedStep;
-        clock_.SetFixedNow(clock_.fixedNow() + kFixedStep);
-        scene_->RunFixedUpdate();
-        scheduler_.RunFixedTick();
-    }
+    RunFixedTicks(delta, false);
 
     scene_->RunUpdate();
     scheduler_.RunFramePass();

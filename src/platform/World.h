@@ -60,6 +60,13 @@ class World {
     bool neverDrawn() const { return neverDrawn_; }
     // Whether the frame being run will be drawn; false in fast-forwarded frames too.
     bool frameDrawn() const { return frameDrawn_; }
+    // In a world that is never drawn: runs up to `maxFrames` frames of `delta` as long as
+    // nothing but the clock and the tickers can move in them (no input, every visited
+    // component idle, no wait but timed ones and none of those due, no destroy due), and gives
+    // how many ran. Each runs its input start, clock step and fixed ticks with their tickers
+    // exactly as Step would; the passes left out would have done nothing. Whatever the caller
+    // checks between frames must not read the clock or what the tickers move.
+    int SkipQuietFrames(Micros delta, int maxFrames);
     // Asks the program to end after this frame; the backend's loop reads it and quits as the
     // application does (ApplicationEvents::Quit).
     void RequestQuit() { quitRequested_ = true; }
@@ -99,6 +106,10 @@ class World {
 
   private:
     void Frame(Micros delta, bool drawn);
+    void RunFixedTicks(Micros delta, bool quiet);
+    // The time from which a frame may do more than move the clock and step the tickers; the
+    // clock's time when the next frame may.
+    Micros QuietUntil();
 
     World* previous_;
     Log log_;

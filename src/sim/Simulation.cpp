@@ -65,6 +65,9 @@ bool Simulation::Play(const SimMove& move) {
     }
     QueueDrag(world_, *square, move.dir);
     RunUntilStill();
+    if (afterEachMove) {
+        afterEachMove();
+    }
     return manager_->moveID > movesBefore;
 }
 
@@ -114,28 +117,30 @@ std::optional<SimMove> Simulation::Hint() {
 }
 
 bool Simulation::Run(const std::function<bool()>& until, double maxSeconds) {
-    return HeadlessRunner(world_).RunUntil(
-        [&] {
-            // The bonus show spends the moves left and adds to the score, so both are read as
-            // it starts.
-            if (!leftAtWin && manager_->gameStatus() == GameState::PreWinAnimations) {
-                leftAtWin = manager_->Limit();
-                scoreAtWin = LevelManager::Score();
-            }
-            if (skipBonus && runningOn_ && !tappedToSkip_ &&
-                manager_->gameStatus() == GameState::PreWinAnimations) {
-                tappedToSkip_ = true;
-                const Vec2 centre{static_cast<float>(world_.screen().width) / 2,
-                                  static_cast<float>(world_.screen().height) / 2};
-                world_.input().Queue({Input::Phase::Press, centre});
-                world_.input().Queue({Input::Phase::Release, centre});
-            }
-            if (checkInvariants) {
-                CheckWhenStill();
-            }
-            return until();
-        },
-        maxSeconds);
+    // Nothing asked here reads the clock or a piece's scale, as the skip requires.
+    const auto watch = [&] {
+        // The bonus show spends the moves left and adds to the score, so both are read as
+        // it starts.
+        if (!leftAtWin && manager_->gameStatus() == GameState::PreWinAnimations) {
+            leftAtWin = manager_->Limit();
+            scoreAtWin = LevelManager::Score();
+        }
+        if (skipBonus && runningOn_ && !tappedToSkip_ &&
+            manager_->gameStatus() == GameState::PreWinAnimations) {
+            tappedToSkip_ = true;
+            const Vec2 centre{static_cast<float>(world_.screen().width) / 2,
+                              static_cast<float>(world_.screen().height) / 2};
+            world_.input().Queue({Input::Phase::Press, centre});
+            world_.input().Queue({Input::Phase::Release, centre});
+        }
+        if (checkInvariants) {
+            CheckWhenStill();
+        }
+        return until();
+    };
+    HeadlessRunner runner(world_);
+    return skipQuietFrames ? runner.RunUntilSkippingQuiet(watch, maxSeconds)
+                           : runner.RunUntil(watch, maxSeconds);
 }
 
 bool Simulation::WaitsForMove() {

@@ -38,13 +38,20 @@ class Simulation {
     // passes its budget of game time or the offer cannot be answered.
     bool RunOn(bool untilEnd);
     bool Ended() const;
+    // Whether Open got as far as building the level.
+    bool levelOpened() const { return manager_ != nullptr; }
 
     // The move the finder suggests on the board as it stands.
     std::optional<SimMove> Hint();
 
-    int continues = 0;              // continue offers still to accept
-    int continued = 0;              // continue offers accepted
-    bool skipBonus = false;         // a tap as the bonus show starts skips it
+    int continues = 0;       // continue offers still to accept
+    int continued = 0;       // continue offers accepted
+    bool skipBonus = false;  // a tap as the bonus show starts skips it
+    // Called at the end of every Play, once the board is still again.
+    std::function<void()> afterEachMove;
+    // Frames in which only timers run are jumped over (World::SkipQuietFrames): the same
+    // game, faster. Off, every frame runs in full, as the check of the skip compares.
+    bool skipQuietFrames = true;
     std::optional<int> leftAtWin;   // moves or seconds left when the goal was reached
     std::optional<int> scoreAtWin;  // the score then, before the bonus show
 

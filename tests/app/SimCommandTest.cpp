@@ -131,6 +131,13 @@ TEST(SimCommand, CheckOnOnePlayTellsItsChecksToo) {
         << run.err;
 }
 
+TEST(SimCommand, CheckSkipPlaysEachRunBothWaysAndFindsThemAlike) {
+    const CommandRun run =
+        Sim({"--level", kLevel, "--bot", "greedy", "--runs", "2", "--check-skip"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_NE(run.err.find("--check-skip: 2 plays alike, 0 differ"), std::string::npos) << run.err;
+}
+
 class SimCommandRefuses : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(SimCommandRefuses, WithAClearMessage) {

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessRunner.h"
 
+#include <algorithm>
+
 #include "platform/ApplicationEvents.h"
 #include "platform/World.h"
 
@@ -29,9 +31,26 @@ void HeadlessRunner::RunSeconds(double seconds) {
 }
 
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    return RunUntil(condition, maxSeconds, false);
+}
+
+bool HeadlessRunner::RunUntilSkippingQuiet(const std::function<bool()>& condition,
+                                           double maxSeconds) {
+    return RunUntil(condition, maxSeconds, true);
+}
+
+bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, double maxSeconds,
+                              bool skipQuiet) {
     const Micros end = world_.clock().now() + SecondsToMicros(maxSeconds);
     while (!condition()) {
-        if (world_.clock().now() >= end || !Step()) {
+        const Micros now = world_.clock().now();
+        if (now >= end) {
+            return false;
+        }
+        // Only frames that start before the end would run; a skipped frame cannot quit.
+        const auto startingBeforeEnd = static_cast<int>(
+            std::min<Micros>((end - now + frameStep_ - 1) / frameStep_, 1'000'000));
+        if ((!skipQuiet || world_.SkipQuietFrames(frameStep_, startingBeforeEnd) == 0) && !Step()) {
             return false;
         }
     }

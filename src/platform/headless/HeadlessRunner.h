@@ -22,6 +22,10 @@ class HeadlessRunner {
     // Runs frames until the condition holds (checked before each frame) or the limit of game
     // time passes; true when the condition held.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+    // RunUntil in a world that is never drawn, jumping over the frames in which only the clock
+    // and the tickers move (World::SkipQuietFrames); the same frames run, with the same
+    // outcome, as long as the condition reads neither the clock nor what the tickers move.
+    bool RunUntilSkippingQuiet(const std::function<bool()>& condition, double maxSeconds);
 
     Micros frameStep() const { return frameStep_; }
     bool quit() const { return quit_; }
@@ -29,6 +33,7 @@ class HeadlessRunner {
   private:
     // One frame, unless the run has quit; false once it has.
     bool Step();
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds, bool skipQuiet);
 
     World& world_;
     Micros frameStep_;
