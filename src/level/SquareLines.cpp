@@ -15,7 +15,8 @@ std::uint64_t NewRunPass() {
 // The square's piece when it extends the run of `color` marked `pass`: bombs, ingredients,
 // pieces being destroyed and a piece already in the run end it (a stale square may still name
 // a piece standing elsewhere). Marks the piece as taken.
-Item* TakeIntoRun(const LevelManager& lm, const Square* square, int color, std::uint64_t pass) {
+inline Item* TakeIntoRun(const LevelManager& lm, const Square* square, int color,
+                         std::uint64_t pass) {
     Item* piece = square ? square->item.get() : nullptr;
     if (!piece || piece->destroying || piece->color != color ||
         piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB ||
@@ -37,21 +38,21 @@ int WalkRun(const LevelManager& lm, const Square& start, FindSeparating directio
     }
     const int color = first->color;
     const std::uint64_t pass = NewRunPass();
+    Item* piece = TakeIntoRun(lm, &start, color, pass);
+    if (!piece) {
+        return 0;
+    }
+    take(*piece);
+    int length = 1;
     const int dCol = direction == FindSeparating::HORIZONTAL ? 1 : 0;
     const int dRow = 1 - dCol;
-    int length = 0;
-    const auto walk = [&](int col, int row, int stepCol, int stepRow) {
-        for (; Item* piece = TakeIntoRun(lm, lm.GetSquare(col, row), color, pass);
-             col += stepCol, row += stepRow) {
+    for (const int side : {-1, 1}) {
+        for (int col = start.col + side * dCol, row = start.row + side * dRow;
+             (piece = TakeIntoRun(lm, lm.GetSquare(col, row), color, pass)) != nullptr;
+             col += side * dCol, row += side * dRow) {
             take(*piece);
             ++length;
         }
-    };
-    if (Item* piece = TakeIntoRun(lm, &start, color, pass)) {
-        take(*piece);
-        ++length;
-        walk(start.col - dCol, start.row - dRow, -dCol, -dRow);
-        walk(start.col + dCol, start.row + dRow, dCol, dRow);
     }
     return length;
 }
