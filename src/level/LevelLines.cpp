@@ -7,7 +7,6 @@ namespace lantaro {
 const std::vector<std::vector<Handle<Item>>>& LevelManager::GetMatches(FindSeparating separating,
                                                                        int matches) {
     newCombines.clear();
-    countedSquares.clear();
     ++countPass_;
     for (int col = 0; col < maxCols; ++col) {
         for (int row = 0; row < maxRows; ++row) {
@@ -16,9 +15,11 @@ const std::vector<std::vector<Handle<Item>>>& LevelManager::GetMatches(FindSepar
             if (!piece || IsCounted(*piece)) {
                 continue;
             }
-            std::vector<Handle<Item>> line = square->FindMatchesAround(separating, matches);
-            if (static_cast<int>(line.size()) >= matches) {
-                newCombines.push_back(std::move(line));
+            // A piece of any run looked at, long or short, starts no search of its own, so a
+            // line is found once, from its first square.
+            if (const std::vector<Handle<Item>>* line =
+                    square->FindLineCounting(*this, separating, matches)) {
+                newCombines.push_back(*line);
             }
         }
     }
@@ -30,19 +31,7 @@ bool LevelManager::IsCounted(const Item& piece) const {
 }
 
 void LevelManager::NoteCounted(Item& piece) {
-    if (!IsCounted(piece)) {
-        piece.countedPass = countPass_;
-        countedSquares.push_back(piece.handle());
-    }
-}
-
-void LevelManager::ForgetCountedSince(std::size_t noted) {
-    for (std::size_t i = noted; i < countedSquares.size(); ++i) {
-        if (Item* piece = countedSquares[i].get()) {
-            piece->countedPass = 0;
-        }
-    }
-    countedSquares.resize(noted);
+    piece.countedPass = countPass_;
 }
 
 }  // namespace lantaro

@@ -195,13 +195,10 @@ class LevelManager : public Component, public LevelDefinition {
     const std::vector<std::vector<Handle<Item>>>& GetMatches(
         FindSeparating separating = FindSeparating::NONE, int matches = 3);
     std::vector<std::vector<Handle<Item>>> newCombines;
-    std::vector<Handle<Item>> countedSquares;  // pieces the line finder has looked at
-    bool onlyFalling = false;                  // lines count only pieces that are still dropping in
-    // Each piece also carries the pass that counted it, so asking needs no search of the list.
+    bool onlyFalling = false;  // lines count only pieces that are still dropping in
+    // A piece a search has looked at carries that search's pass and starts no line of its own.
     bool IsCounted(const Item& piece) const;
     void NoteCounted(Item& piece);
-    // Forgets what was counted after the list held `noted` pieces.
-    void ForgetCountedSince(std::size_t noted);
 
     // --- shapes and swaps ---
     // The piece whose touch box holds a world point, or null.
@@ -377,7 +374,7 @@ class LevelManager : public Component, public LevelDefinition {
     Handle<Item> pressedItem_;            // the piece the last press started dragging
     Handle<Item> tappedItem_;             // with tap-to-swap: the piece pressed, until released
     bool tappedWasSelected_ = false;      // it was the chosen piece when pressed
-    std::uint64_t countPass_ = 1;         // pieces marked with it are in countedSquares
+    std::uint64_t countPass_ = 1;         // the pass of the running or last GetMatches
 };
 
 }  // namespace lantaro

@@ -68,29 +68,29 @@ class Square : public Component {
     // falling piece starts 3 units above and drops in once it has chosen its colour.
     Item* GenItem(bool falling = true);
 
-    // Grows `counted` by the run of colour `color` through this square along `separating`
-    // (HORIZONTAL: the row, VERTICAL: the column). Bombs, ingredients, pieces being destroyed
-    // and pieces already counted end a run.
-    std::vector<Handle<Item>>& FindMoreMatches(int color, std::vector<Handle<Item>>& counted,
-                                               FindSeparating separating);
+    // The run of this square's piece along `direction` (HORIZONTAL: the row, VERTICAL: the
+    // column): this square's piece, then those towards the lower index, then those towards the
+    // higher. Bombs, ingredients and pieces being destroyed end a run. In a buffer of this
+    // thread's, valid until the next search.
+    const std::vector<Handle<Item>>& RunThrough(const LevelManager& lm, FindSeparating direction);
     // One line of at least `matches` pieces through this square (the column's first), or
-    // empty. Every piece looked at is also recorded in the controller's countedSquares.
+    // empty.
     std::vector<Handle<Item>> FindMatchesAround(FindSeparating separating = FindSeparating::NONE,
                                                 int matches = 3);
-    // The length of that line, or 0: the same search, looking at and recording the same
-    // pieces, without copying the line out (the move finders measure thousands of swaps).
+    // The length of that line, or 0, building no list (the move finders measure thousands of
+    // swaps).
     int LineLengthAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
-    // FindMatchesAround's line in a buffer of this thread's, valid until the next search; null
-    // when there is none.
+    // FindMatchesAround's line in RunThrough's buffer; null when there is none.
     const std::vector<Handle<Item>>* FindLineAround(FindSeparating separating, int matches);
+    // The same search, noting every piece of every run it looks at as counted (GetMatches).
+    const std::vector<Handle<Item>>* FindLineCounting(LevelManager& lm, FindSeparating separating,
+                                                      int matches);
 
   protected:
     void Start() override;
 
   private:
     LevelManager& manager() const;
-    void FindMoreMatches(const LevelManager& lm, int color, std::vector<Handle<Item>>& counted,
-                         FindSeparating separating);
 };
 
 }  // namespace lantaro

@@ -132,7 +132,7 @@ bool AI::FindMove() {
                 if (!target || !target->IsSwappable() || !target->item) {
                     continue;
                 }
-                if (TryEndPatterns(h, r, c) || TrySidePattern(h, r, c)) {
+                if (TryEndPatterns(*manager, h, r, c) || TrySidePattern(*manager, h, r, c)) {
                     return true;
                 }
             }
@@ -141,8 +141,7 @@ bool AI::FindMove() {
     return false;
 }
 
-bool AI::TryEndPatterns(int color, int r, int c) {
-    const LevelManager& manager = *LevelManager::THIS();
+bool AI::TryEndPatterns(const LevelManager& manager, int color, int r, int c) {
     const int rows = manager.maxRows;
     const int cols = manager.maxCols;
     const Square* target = manager.GetSquare(c, r);
@@ -164,8 +163,7 @@ bool AI::TryEndPatterns(int color, int r, int c) {
     return false;
 }
 
-bool AI::TrySidePattern(int color, int r, int c) {
-    const LevelManager& manager = *LevelManager::THIS();
+bool AI::TrySidePattern(const LevelManager& manager, int color, int r, int c) {
     const Square* target = manager.GetSquare(c, r);
     std::size_t vertical = 0;
     if (r < manager.maxRows - 1) {

@@ -11,6 +11,7 @@
 namespace lantaro {
 
 class Item;
+class LevelManager;
 class Square;
 
 // The move finder: once the board is still it looks for one swap that makes a line of three,
@@ -48,8 +49,8 @@ class AI : public Component {
   private:
     Routine SearchRoutine();
     Routine TipRoutine(std::vector<Handle<Item>> pieces);
-    bool TryEndPatterns(int color, int row, int col);
-    bool TrySidePattern(int color, int row, int col);
+    bool TryEndPatterns(const LevelManager& manager, int color, int row, int col);
+    bool TrySidePattern(const LevelManager& manager, int color, int row, int col);
 
     RoutineHandle CheckPossibleCombinesIEnumerator;
 };

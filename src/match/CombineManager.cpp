@@ -117,7 +117,7 @@ const std::vector<std::vector<Handle<Item>>>& CombineManager::GetCombine() {
 }
 
 Combine& CombineManager::FindCombine(Item& piece) {
-    const Item* neighbour = vChecking ? piece.GetTopItem() : piece.GetLeftItem();
+    const Item* neighbour = vChecking ? piece.GetTopItem(manager_) : piece.GetLeftItem(manager_);
     if (CheckColor(piece, neighbour)) {
         return FindCombineInDic(*neighbour);
     }

@@ -336,15 +336,15 @@ Routine Item::SmoothDestroyCor() {
     world().scene().Destroy(gameObject());
 }
 
-Item* Item::GetLeftItem() const {
+Item* Item::GetLeftItem(const LevelManager& board) const {
     const Square* s = square.get();
-    const Square* left = s ? s->GetNeighborLeft() : nullptr;
+    const Square* left = s ? board.GetSquare(s->col - 1, s->row) : nullptr;
     return left ? left->item.get() : nullptr;
 }
 
-Item* Item::GetTopItem() const {
+Item* Item::GetTopItem(const LevelManager& board) const {
     const Square* s = square.get();
-    const Square* top = s ? s->GetNeighborTop() : nullptr;
+    const Square* top = s ? board.GetSquare(s->col, s->row - 1) : nullptr;
     return top ? top->item.get() : nullptr;
 }
 

@@ -17,6 +17,7 @@ namespace lantaro {
 
 class Animation;
 class BoxCollider2D;
+class LevelManager;
 class Square;
 class SpriteRenderer;
 
@@ -50,6 +51,7 @@ class Item : public Component, public Pooled<Item> {
     bool animationFinished = false;
     bool justCreatedItem = false;
     std::uint64_t countedPass = 0;  // the line finder pass that last counted it
+    std::uint64_t runPass = 0;      // the run search that last took it
     float xScale = 0;
     float yScale = 0;
     bool boost = false;
@@ -126,9 +128,9 @@ class Item : public Component, public Pooled<Item> {
     // into from above; true when it moved.
     bool GetNearEmptySquares();
 
-    // --- neighbours used by the shape finder ---
-    Item* GetLeftItem() const;
-    Item* GetTopItem() const;
+    // --- neighbours used by the shape finder, on the board it searches ---
+    Item* GetLeftItem(const LevelManager& board) const;
+    Item* GetTopItem(const LevelManager& board) const;
 
     Handle<Item> handle() const { return HandleOf(const_cast<Item*>(this)); }
 

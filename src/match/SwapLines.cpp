@@ -39,17 +39,20 @@ bool SwapLines::Taken(ItemsTypes moving, ItemsTypes other) const {
     return (total > 0 || atOwn > 0) && (!ingredient || atOwn + total >= 3);
 }
 
+SwapLines SwapLines::Of(int atTarget, int atOwn, ItemsTypes moving, ItemsTypes other) {
+    SwapLines lines{.atTarget = atTarget, .atOwn = atOwn, .total = atTarget + atOwn};
+    lines.total += SpecialBonus(moving, other, lines.total);
+    return lines;
+}
+
 SwapLines MeasureSwap(Square& own, Square& target) {
     const Item& moving = *own.item;
     const Item& other = *target.item;
     std::swap(own.item, target.item);
-    SwapLines lines;
-    lines.atTarget = LineLength(target);
-    lines.atOwn = LineLength(own);
+    const int atTarget = LineLength(target);
+    const int atOwn = LineLength(own);
     std::swap(own.item, target.item);
-    lines.total = lines.atTarget + lines.atOwn;
-    lines.total += SpecialBonus(moving.currentType, other.currentType, lines.total);
-    return lines;
+    return SwapLines::Of(atTarget, atOwn, moving.currentType, other.currentType);
 }
 
 }  // namespace lantaro

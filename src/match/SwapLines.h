@@ -15,6 +15,12 @@ struct SwapLines {
 
     // Whether the game takes the swap, given the kinds of the two pieces when it lands.
     bool Taken(ItemsTypes moving, ItemsTypes other) const;
+    // The swap's lines from its two line lengths and the kinds of the dragged and other piece.
+    static SwapLines Of(int atTarget, int atOwn, ItemsTypes moving, ItemsTypes other);
+    // The same swap dragged the other way: the same board once made, so the same two lines.
+    SwapLines Reversed(ItemsTypes moving, ItemsTypes other) const {
+        return Of(atOwn, atTarget, moving, other);
+    }
 };
 
 // `own` holds the dragged piece, `target` the other one; both must hold a piece.

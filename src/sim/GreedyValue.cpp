@@ -132,7 +132,6 @@ int GreedyValue(LevelManager& manager, const SwapChoice& choice) {
         target.row > own.row && own.item->currentType == ItemsTypes::INGREDIENT;
     value += ingredientDown && manager.target == Target::INGREDIENT ? kIngredientDown : 0;
 
-    const std::size_t noted = manager.countedSquares.size();
     std::swap(own.item, target.item);
     thread_local Scratch scratch;
     std::vector<Item*>& pieces = scratch.pieces;
@@ -150,7 +149,6 @@ int GreedyValue(LevelManager& manager, const SwapChoice& choice) {
         removed.push_back({.piece = piece, .square = square});
     }
     std::swap(own.item, target.item);
-    manager.ForgetCountedSince(noted);
     value += GoalValue(manager, removed, scratch.obstacles);
     return value;
 }

@@ -165,6 +165,21 @@ TEST(FindMatchesAround, GivesTheColumnFirstAndNeverBothLines) {
     EXPECT_TRUE(board.lm().GetSquare(0, 0)->FindMatchesAround().empty());
 }
 
+// A stale square may still name a piece standing elsewhere in the same row: the run takes that
+// piece once, so two pieces and their echo make no line of three.
+TEST(FindMatchesAround, TakesAPieceNamedTwiceOnce) {
+    TestBoard board("0 0 1 6\n7 8 9 6\n", LevelText());
+    LevelManager& lm = board.lm();
+    const Handle<Item> own = lm.GetSquare(2, 0)->item;
+    lm.GetSquare(2, 0)->item = board.At(0, 0)->handle();
+    Square& first = *lm.GetSquare(0, 0);
+    EXPECT_TRUE(first.FindMatchesAround(FindSeparating::HORIZONTAL, 3).empty());
+    EXPECT_EQ(first.LineLengthAround(FindSeparating::HORIZONTAL, 3), 0);
+    EXPECT_EQ(first.LineLengthAround(FindSeparating::HORIZONTAL, 2), 2);
+    EXPECT_TRUE(lm.GetMatches().empty()) << board.Pieces();
+    lm.GetSquare(2, 0)->item = own;
+}
+
 struct LinesCase {
     const char* name;
     const char* pieces;
