@@ -79,6 +79,10 @@ struct RoutineState {
     bool running = false;
     bool finished = false;
     bool stopped = false;
+    // For a counted ticker (TickCount): the scheduler's ticker passes when it started and when
+    // it was stopped.
+    std::uint64_t tickerPassesAtStart = 0;
+    std::uint64_t tickerPassesAtStop = 0;
     struct Waiter {
         std::weak_ptr<RoutineState> state;
         std::uint64_t token;
@@ -107,6 +111,24 @@ class RoutineHandle {
 
   private:
     std::weak_ptr<RoutineState> state_;
+};
+
+// A ticker that is counted, not stepped: it runs for the very fixed ticks a ticker started at
+// the same moment would be stepped on (Scheduler::StartTicker), and is stopped the same ways,
+// but nothing runs on them. Its owner takes the steps it is owed when what they change is read.
+// Unlike a RoutineHandle it keeps its record, so the count survives the stop.
+class TickCount {
+  public:
+    TickCount() = default;
+    explicit TickCount(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+
+    // The ticks it has run for: so far while it runs, all of them once stopped.
+    std::uint64_t ticks() const;
+    bool IsRunning() const { return state_ && state_->alive(); }
+    void Stop();
+
+  private:
+    std::shared_ptr<RoutineState> state_;
 };
 
 // Resumes on the next frame, after the updates.

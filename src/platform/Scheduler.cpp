@@ -61,6 +61,14 @@ std::shared_ptr<RoutineState> Scheduler::StartTicker(std::function<void()> step)
     return state;
 }
 
+std::shared_ptr<RoutineState> Scheduler::StartTickCount() {
+    auto state = std::make_shared<RoutineState>();
+    state->self = state;
+    state->scheduler = this;
+    state->tickerPassesAtStart = tickerPasses_;
+    return state;
+}
+
 void Scheduler::ReleaseFrames(RoutineState& state) {
     if (state.top) {
         // Destroying the outermost frame destroys the nested routines it holds.
@@ -73,6 +81,7 @@ void Scheduler::Stop(RoutineState& state) {
         return;
     }
     state.stopped = true;
+    state.tickerPassesAtStop = tickerPasses_;
     ++state.token;
     if (!state.running) {
         ReleaseFrames(state);
@@ -172,6 +181,7 @@ void Scheduler::ResumeAll(std::vector<Entry>& batch) {
 }
 
 void Scheduler::StepTickers() {
+    ++tickerPasses_;
     // Steps may start or stop tickers; started ones wait aside so none moves while it runs.
     tickers_.insert(tickers_.end(), std::make_move_iterator(startedTickers_.begin()),
                     std::make_move_iterator(startedTickers_.end()));
