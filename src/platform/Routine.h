@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Coroutine.h"
+#include "platform/FramePool.h"
 
 namespace lantaro {
 
@@ -38,6 +40,9 @@ class [[nodiscard]] Routine {
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+
+        static void* operator new(std::size_t size) { return FramePool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) { FramePool::Give(frame, size); }
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
