@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
     libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei libsqlite3-dev libsodium-dev
-    libcurl4-openssl-dev libjpeg-dev
+    libcurl4-openssl-dev libjpeg-dev libpng-dev
     emscripten chromium autoconf automake libtool tcl
     desktop-file-utils appstream postgresql
 )

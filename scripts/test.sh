@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
-fuzz_seconds=${LANTARO_FUZZ_SECONDS:-60}
+fuzz_seconds=${LANTARO_FUZZ_SECONDS:-45}
 
 # A fresh backend on a free loopback port serves every online test of this run, the game's
 # included; it is stopped on the way out, whatever failed.
@@ -80,7 +80,8 @@ CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebIn
 cmake --build build/fuzz -j "$jobs"
 declare -A seeds=([level_file_reader_fuzz]="data/Levels tests/fixtures/levels"
     [saved_data_reader_fuzz]="tests/fixtures/saves"
-    [pieces_text_fuzz]="tests/fixtures/sim")
+    [pieces_text_fuzz]="tests/fixtures/sim"
+    [picture_decoder_fuzz]="fuzz/seeds/picture_decoder_fuzz")
 for target in "${!seeds[@]}"; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log

@@ -108,8 +108,12 @@ int RunSave(const CommandContext& context) {
         }
     });
     std::optional<StoreFile> stores;
-    std::error_code status;
-    if (subcommand->writes || std::filesystem::exists(SaveFilePath(*saveDir), status)) {
+    bool saved = false;
+    if (!subcommand->writes && !SaveFileThere(*saveDir, SaveFilePath(*saveDir), saved, error)) {
+        context.err << "lantaro save " << subcommand->name << ": " << error << "\n";
+        return kExitFailure;
+    }
+    if (subcommand->writes || saved) {
         stores = OpenSaveStores(
             *saveDir, *config, log, error,
             StoreFileOptions{.create = subcommand->writes, .setAsideDamaged = false});

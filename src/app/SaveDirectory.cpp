@@ -59,4 +59,29 @@ bool CreateSaveDirectory(const std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
+bool SaveFileThere(const std::filesystem::path& dir, const std::filesystem::path& file, bool& there,
+                   std::string& error) {
+    std::error_code status;
+    const auto folder = std::filesystem::status(dir, status);
+    there = false;
+    if (folder.type() == std::filesystem::file_type::not_found) {
+        return true;
+    }
+    if (status) {
+        error = "cannot look into the save folder " + dir.string() + ": " + status.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(folder)) {
+        error = "the save folder " + dir.string() + " is not a folder";
+        return false;
+    }
+    const auto saved = std::filesystem::status(file, status);
+    if (status && saved.type() != std::filesystem::file_type::not_found) {
+        error = "cannot look for " + file.string() + ": " + status.message();
+        return false;
+    }
+    there = std::filesystem::exists(saved);
+    return true;
+}
+
 }  // namespace lantaro

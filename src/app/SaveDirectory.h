@@ -15,4 +15,10 @@ std::optional<std::filesystem::path> FindSaveDirectory(
 // fails or something other than a folder is in the way.
 bool CreateSaveDirectory(const std::filesystem::path& dir, std::string& error);
 
+// Whether the save file `file` of `dir` is there to be read. A missing one (nothing saved yet)
+// is not; false with `error` when the folder is no folder or cannot be looked into, since then
+// a save that is there would read as none.
+bool SaveFileThere(const std::filesystem::path& dir, const std::filesystem::path& file, bool& there,
+                   std::string& error);
+
 }  // namespace lantaro

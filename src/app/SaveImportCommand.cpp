@@ -1,31 +1,11 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/ImportedSaveCheck.h"
 #include "app/SaveEntriesJson.h"
 #include "app/SaveSubcommand.h"
-#include "progress/GameDataCheck.h"
-#include "progress/InitScript.h"
 
 namespace lantaro {
-
-namespace {
-
-// The game would skip or replace such a value, so importing it would report a change that
-// never shows.
-std::optional<std::string> ImportedGameDataProblem(const SaveEntries& entries) {
-    const auto found = entries.secure.find("GameData");
-    if (found == entries.secure.end()) {
-        return std::nullopt;
-    }
-    const auto* text = std::get_if<std::string>(&found->second);
-    if (!text) {
-        return "is a number, not a text";
-    }
-    const InitScript economy;
-    return GameDataProblem(*text, {economy.CapOfLife, economy.FirstGems});
-}
-
-}  // namespace
 
 int RunSaveImport(SaveCommandContext& context) {
     std::ostream& err = context.command.err;
@@ -48,9 +28,8 @@ int RunSaveImport(SaveCommandContext& context) {
         err << "lantaro save import: " << file << ": " << error << "; nothing changed\n";
         return kExitFailure;
     }
-    if (const auto problem = ImportedGameDataProblem(*entries)) {
-        err << "lantaro save import: " << file << ": secure \"GameData\": " << *problem
-            << "; nothing changed\n";
+    if (const auto problem = ImportedSaveProblem(*entries)) {
+        err << "lantaro save import: " << file << ": " << *problem << "; nothing changed\n";
         return kExitFailure;
     }
     StoreFile& stores = *context.stores;

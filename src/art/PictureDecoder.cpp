@@ -68,8 +68,13 @@ std::variant<PixelImage, PictureFault> DecodePng(std::string_view bytes) {
 }
 
 #ifdef LANTARO_JPEG
+// Cameras and editors write one to a dozen scans; each costs a pass over the whole picture, so
+// a file of hundreds (the format allows thousands) would hold the game for seconds.
+constexpr int kMaxJpegScans = 100;
+
 struct JpegErrors {
     jpeg_error_mgr manager;
+    jpeg_progress_mgr progress;
     std::jmp_buf escape;
 };
 
@@ -77,7 +82,19 @@ struct JpegErrors {
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
 }
 
-void SilenceJpeg(j_common_ptr) {}
+// A warning is a damaged or truncated stream, which libjpeg would fill grey: given up at once
+// rather than decoded to the end and refused then.
+void EscapeOnWarning(j_common_ptr info, int level) {
+    if (level < 0) {
+        EscapeJpeg(info);
+    }
+}
+
+void LimitScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans) {
+        EscapeJpeg(info);
+    }
+}
 
 // Kept free of objects with destructors between setjmp and the decoder's errors.
 bool RunJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,
@@ -86,6 +103,7 @@ bool RunJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view 
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &errors.progress;  // creating clears it
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
@@ -112,8 +130,7 @@ bool RunJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view 
         }
     }
     jpeg_finish_decompress(&info);
-    // A truncated or damaged stream is only a warning to libjpeg, which fills the rest grey.
-    return errors.manager.num_warnings == 0;
+    return true;
 }
 
 std::variant<PixelImage, PictureFault> DecodeJpeg(std::string_view bytes) {
@@ -121,7 +138,8 @@ std::variant<PixelImage, PictureFault> DecodeJpeg(std::string_view bytes) {
     JpegErrors errors{};
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = EscapeJpeg;
-    errors.manager.output_message = SilenceJpeg;
+    errors.manager.emit_message = EscapeOnWarning;
+    errors.progress.progress_monitor = LimitScans;
     std::vector<unsigned char> row;
     info.client_data = &row;
     PixelImage image;

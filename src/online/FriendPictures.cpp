@@ -79,13 +79,8 @@ void FriendPictures::Next(World& world) {
     while (!downloading_ && !queue_.empty()) {
         const std::string url = queue_.front();
         queue_.pop_front();
-        const std::optional<std::string> name = CacheName(url);
-        if (folder_ && name) {
-            if (const auto cached = ReadSmallFile(*folder_ / *name)) {
-                if (Take(world, url, *cached)) {
-                    continue;
-                }
-            }
+        if (FromCache(world, url)) {
+            continue;
         }
         downloading_ = NetworkManager::Of(world).Fetch(
             url, art::kMaxPictureBytes, [this, &world, url](const HttpResponse& response) {
@@ -99,17 +94,34 @@ void FriendPictures::Next(World& world) {
     }
 }
 
-bool FriendPictures::Take(World& world, const std::string& url, const std::string& bytes) {
-    auto decoded = art::DecodePicture(bytes);
-    const PixelImage* image = std::get_if<PixelImage>(&decoded);
-    if (!image) {
+bool FriendPictures::FromCache(World& world, const std::string& url) {
+    const std::optional<std::string> name = CacheName(url);
+    std::error_code error;
+    if (!folder_ || !name || !std::filesystem::exists(*folder_ / *name, error)) {
         return false;
     }
+    const std::filesystem::path file = *folder_ / *name;
+    std::string why = "it cannot be read or is larger than 2 MB";
+    if (const auto bytes = ReadSmallFile(file)) {
+        auto decoded = art::DecodePicture(*bytes);
+        if (PixelImage* image = std::get_if<PixelImage>(&decoded)) {
+            Take(world, url, *image);
+            return true;
+        }
+        why = art::DescribeFault(std::get<art::PictureFault>(decoded));
+    }
+    // Cut short by a crash or a full disk, say; the backend still has the picture.
+    std::filesystem::remove(file, error);
+    world.log().Warning("Online: the cached picture " + *name + " is damaged (" + why +
+                        "): removed, and fetched again");
+    return false;
+}
+
+void FriendPictures::Take(World& world, const std::string& url, const PixelImage& image) {
     const std::optional<std::string> name = CacheName(url);
     sprites_[url] = PictureAlbum::Of(world).Put(
-        "friend-" + name.value_or(std::to_string(sprites_.size())), art::SquarePortrait(*image));
+        "friend-" + name.value_or(std::to_string(sprites_.size())), art::SquarePortrait(image));
     NetworkManager::OnPlayerPictureLoaded().Raise();
-    return true;
 }
 
 void FriendPictures::Arrived(World& world, const std::string& url, const HttpResponse& response) {
@@ -124,9 +136,8 @@ void FriendPictures::Arrived(World& world, const std::string& url, const HttpRes
         Failed(world, url, art::DescribeFault(*fault));
         return;
     }
-    if (Take(world, url, response.body)) {
-        Cache(url, response.body);
-    }
+    Take(world, url, std::get<PixelImage>(decoded));
+    Cache(world, url, response.body);
 }
 
 void FriendPictures::Failed(World& world, const std::string& url, const std::string& why) {
@@ -135,7 +146,7 @@ void FriendPictures::Failed(World& world, const std::string& url, const std::str
                         CacheName(url).value_or("an odd address") + "): " + why);
 }
 
-void FriendPictures::Cache(const std::string& url, const std::string& bytes) {
+void FriendPictures::Cache(World& world, const std::string& url, const std::string& bytes) {
     const std::optional<std::string> name = CacheName(url);
     if (!folder_ || !name) {
         return;
@@ -143,6 +154,8 @@ void FriendPictures::Cache(const std::string& url, const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(*folder_, error);
     if (error || !WriteOwnerOnlyFile(*folder_ / *name, bytes)) {
+        world.log().Warning("Online: the picture " + *name + " is shown but not kept in " +
+                            folder_->string() + " (a full disk?); it is fetched again next time");
         return;
     }
     std::vector<std::filesystem::directory_entry> files;

@@ -11,6 +11,7 @@
 namespace lantaro {
 
 struct HttpResponse;
+struct PixelImage;
 class World;
 
 // Friends' uploaded pictures, each downloaded once from the backend, one download at a time,
@@ -39,10 +40,14 @@ class FriendPictures {
 
   private:
     void Next(World& world);
-    bool Take(World& world, const std::string& url, const std::string& bytes);
+    // Shows the cached copy when it is sound; a damaged one is removed, with a log line, and
+    // the picture is fetched again.
+    bool FromCache(World& world, const std::string& url);
+    void Take(World& world, const std::string& url, const PixelImage& image);
     void Arrived(World& world, const std::string& url, const HttpResponse& response);
     void Failed(World& world, const std::string& url, const std::string& why);
-    void Cache(const std::string& url, const std::string& bytes);
+    // A picture that cannot be written (a full disk) is only logged: it is fetched again.
+    void Cache(World& world, const std::string& url, const std::string& bytes);
 
     std::optional<std::filesystem::path> folder_;
     std::deque<std::string> queue_;

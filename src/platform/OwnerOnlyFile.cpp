@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 namespace lantaro {
@@ -14,10 +15,15 @@ bool WriteTo(const std::filesystem::path& file, int flags, std::string_view byte
     if (fd < 0) {
         return false;
     }
-    const bool written =
-        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ::close(fd);
-    return written;
+    bool written = true;
+    while (written && !bytes.empty()) {
+        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+        written = wrote > 0;
+        bytes.remove_prefix(written ? static_cast<std::size_t>(wrote) : 0);
+    }
+    // A full disk may only show when the data leaves the cache.
+    written = ::fsync(fd) == 0 && written;
+    return ::close(fd) == 0 && written;
 }
 
 }  // namespace
@@ -27,7 +33,14 @@ bool AppendOwnerOnlyLine(const std::filesystem::path& file, std::string_view lin
 }
 
 bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view bytes) {
-    return WriteTo(file, O_TRUNC, bytes);
+    // Written beside it and renamed over it, so a full disk never leaves half a file.
+    const std::filesystem::path part = file.string() + ".part";
+    if (WriteTo(part, O_TRUNC, bytes) && std::rename(part.c_str(), file.c_str()) == 0) {
+        return true;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    return false;
 }
 
 }  // namespace lantaro

@@ -1,8 +1,8 @@
 #include "progress/GameDataCheck.h"
 
 #include <climits>
-#include <map>
 #include <utility>
+#include <variant>
 
 #include "progress/GameDataText.h"
 #include "progress/GamePlayerPrefsData.h"
@@ -16,21 +16,36 @@ using Kind = std::variant<bool, int, std::string>;
 
 bool IsCount(std::string_view key) {
     return key == "Gems" || key.starts_with("Boost") || key == "LifeShopRefillCounter" ||
-           key == "GemShopCounter";
+           key == "GemShopCounter" || key == "HighestMapRevealed";
 }
 
-std::pair<int, int> Range(std::string_view key, StartingGrant grant) {
+std::pair<int, int> Range(std::string_view key, SaveLimits limits) {
     if (key == "Life") {
-        return {0, grant.life};
+        return {0, limits.life};
     }
     if (key == "Language") {
         return {0, GamePlayerPrefsData::kLanguageCount};
     }
+    if (key == "OpenLevel" || key == "HighestLevelUnlocked") {
+        return {1, limits.levels};
+    }
     return {IsCount(key) ? 0 : INT_MIN, INT_MAX};
 }
 
-std::optional<std::string> ValueProblem(std::string_view key, const Kind& kind,
-                                        std::string_view value, StartingGrant grant) {
+const std::map<std::string_view, Kind>& Kinds() {
+    static const std::map<std::string_view, Kind> kinds = [] {
+        std::map<std::string_view, Kind> found;
+        for (const GameDataValue& pair : GameDataValues(GamePlayerPrefsData{})) {
+            found.emplace(pair.key, pair.value);
+        }
+        return found;
+    }();
+    return kinds;
+}
+
+std::optional<std::string> ValueProblem(std::string_view key, std::string_view value,
+                                        SaveLimits limits) {
+    const Kind& kind = Kinds().at(key);
     const std::string pair = std::string(key) + "=" + std::string(value);
     if (std::holds_alternative<std::string>(kind)) {
         return std::nullopt;
@@ -45,21 +60,61 @@ std::optional<std::string> ValueProblem(std::string_view key, const Kind& kind,
     if (!number) {
         return pair + " is not a whole number";
     }
-    const auto [low, high] = Range(key, grant);
+    const auto [low, high] = Range(key, limits);
     if (*number < low || *number > high) {
         return pair + " is outside " + std::to_string(low) + " to " + std::to_string(high);
     }
     return std::nullopt;
 }
 
+int NumberOr(const SavedPairs& pairs, std::string_view key, int fallback) {
+    const auto found = pairs.find(key);
+    return found == pairs.end() ? fallback : ParseStoredInt(found->second).value_or(fallback);
+}
+
+// A missing "Launched" reads as the grant still due, as on a first run.
+std::optional<std::string> GrantProblem(const SavedPairs& pairs, SaveLimits limits) {
+    const auto launched = pairs.find("Launched");
+    if (launched != pairs.end() && launched->second != "1") {
+        return std::nullopt;
+    }
+    const std::pair<std::string_view, int> granted[] = {{"Gems", limits.gems},
+                                                        {"Life", limits.life}};
+    for (const auto& [key, value] : granted) {
+        const auto given = pairs.find(key);
+        if (given != pairs.end() && ParseStoredInt(given->second) != value) {
+            return "Launched=1 gives the first launch's " + std::string(key) + "=" +
+                   std::to_string(value) + " in place of " + std::string(key) + "=" +
+                   given->second + "; Launched=0 keeps it";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> GameDataProblem(std::string_view text, StartingGrant grant) {
-    std::map<std::string_view, Kind> kinds;
-    for (const GameDataValue& pair : GameDataValues(GamePlayerPrefsData{})) {
-        kinds.emplace(pair.key, pair.value);
+std::optional<std::string> SavedPairsProblem(const SavedPairs& pairs, SaveLimits limits) {
+    for (const auto& [key, value] : pairs) {
+        if (auto problem = ValueProblem(key, value, limits)) {
+            return problem;
+        }
     }
-    std::map<std::string_view, std::string_view> given;
+    if (auto problem = GrantProblem(pairs, limits)) {
+        return problem;
+    }
+    // The map would start a level it shows locked.
+    const GamePlayerPrefsData fresh;
+    const int open = NumberOr(pairs, "OpenLevel", fresh.openLevel);
+    const int highest = NumberOr(pairs, "HighestLevelUnlocked", fresh.highestLevelUnlocked);
+    if (open > highest) {
+        return "OpenLevel=" + std::to_string(open) +
+               " lies beyond HighestLevelUnlocked=" + std::to_string(highest);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GameDataProblem(std::string_view text, SaveLimits limits) {
+    SavedPairs pairs;
     while (!text.empty()) {
         const std::string_view piece = TakePiece(text, '#');
         if (piece.empty()) {
@@ -70,29 +125,13 @@ std::optional<std::string> GameDataProblem(std::string_view text, StartingGrant 
             return "\"" + std::string(piece) + "\" is not KEY=VALUE";
         }
         const std::string_view key = piece.substr(0, equals);
-        const auto kind = kinds.find(key);
-        if (kind == kinds.end()) {
+        if (!Kinds().contains(key)) {
             return "unknown key \"" + std::string(key) + "\"";
         }
-        const std::string_view value = piece.substr(equals + 1);
-        if (auto problem = ValueProblem(key, kind->second, value, grant)) {
-            return problem;
-        }
-        given[key] = value;
+        // A later pair of the same key wins, as when the game reads the text.
+        pairs.insert_or_assign(std::string(key), std::string(piece.substr(equals + 1)));
     }
-    // A missing "Launched" reads as the grant still due, as on a first run.
-    if (!given.contains("Launched") || given["Launched"] == "1") {
-        const std::pair<std::string_view, int> granted[] = {{"Gems", grant.gems},
-                                                            {"Life", grant.life}};
-        for (const auto& [key, value] : granted) {
-            if (given.contains(key) && ParseStoredInt(given[key]) != value) {
-                return "Launched=1 gives the first launch's " + std::string(key) + "=" +
-                       std::to_string(value) + " in place of " + std::string(key) + "=" +
-                       std::string(given[key]) + "; Launched=0 keeps it";
-            }
-        }
-    }
-    return std::nullopt;
+    return SavedPairsProblem(pairs, limits);
 }
 
 }  // namespace lantaro

@@ -1,20 +1,30 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace lantaro {
 
-// The lives and gems the first launch grants, which replace the saved ones while the grant is
-// still due.
-struct StartingGrant {
+// What a save is read against: the lives and gems the first launch grants (they replace the
+// saved ones while the grant is still due) and the number of levels the game keeps.
+struct SaveLimits {
     int life;
     int gems;
+    int levels;
 };
 
-// Why the game would not show a "GameData" text as it stands (a pair it would skip, a value it
-// would read differently or replace), naming the key; nothing when every pair reads as written.
-std::optional<std::string> GameDataProblem(std::string_view text, StartingGrant grant);
+// A save's values by their "GameData" key, each as its text there ("1" for a set flag).
+using SavedPairs = std::map<std::string, std::string, std::less<>>;
+
+// Why the game would not show these values as given (one it would read differently, bound or
+// replace, an open level beyond the highest unlocked), naming the key; nothing when every
+// value reads as written. Keys must be "GameData" keys.
+std::optional<std::string> SavedPairsProblem(const SavedPairs& pairs, SaveLimits limits);
+
+// The same for a whole "GameData" text, which may also hold a pair the game skips (no "=", an
+// unknown key).
+std::optional<std::string> GameDataProblem(std::string_view text, SaveLimits limits);
 
 }  // namespace lantaro

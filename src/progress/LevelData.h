@@ -4,6 +4,8 @@ namespace lantaro {
 
 // The best result of one level.
 struct LevelData {
+    static constexpr int kMostStars = 3;
+
     int Score = 0;
     int StarCount = 0;
 

@@ -43,17 +43,49 @@ int ReadInt(const PreferencesStore& store, const char* key, int fallback) {
                                                      std::numeric_limits<int>::max()));
 }
 
-std::string ScoreKey(int level) {
+// Every value but the levels' results, under its "GameData" name.
+constexpr std::array<SaveFormatV1Key, 24> kKeys{{
+    {"Launched", false},
+    {"Rated", false},
+    {"OpenLevel", false},
+    {"HighestLevelUnlocked", false},
+    {"HighestMapRevealed", false},
+    {"UserID", false},
+    {"Language", true},
+    {"Music", true},
+    {"Sound", true},
+    {"LifeShopRefillStartDate", false},
+    {"GemShopTimerStartDate", false},
+    {"MapLifeTimerStartDate", false},
+    {"LifeShopRefillCounter", false},
+    {"GemShopCounter", false},
+    {"Life", false},
+    {"Gems", false},
+    {"BoostExtraMoves", false},
+    {"BoostPackages", false},
+    {"BoostStripes", false},
+    {"BoostExtraTime", false},
+    {"BoostBomb", false},
+    {"BoostColorful_bomb", false},
+    {"BoostHand", false},
+    {"BoostRandom_color", false},
+}};
+
+}  // namespace
+
+std::span<const SaveFormatV1Key> SaveFormatV1Keys() {
+    return kKeys;
+}
+
+std::string SaveFormatV1ScoreKey(int level) {
     return "Score" + std::to_string(level);
 }
 
-std::string StarsKey(int level) {
+std::string SaveFormatV1StarsKey(int level) {
     char key[32];
     std::snprintf(key, sizeof key, "Level.%03d.StarsCount", level);
     return key;
 }
-
-}  // namespace
 
 bool HasSaveFormatV1(const PreferencesStore& secure) {
     return secure.HasKey("OpenLevel");
@@ -84,8 +116,8 @@ void ReadSaveFormatV1(const PreferencesStore& secure, const PreferencesStore& pl
     }
     for (int level = 1; level <= data.highestLevelUnlocked; ++level) {
         LevelData& record = data.LevelsData[static_cast<std::size_t>(level - 1)];
-        record.Score = ReadInt(secure, ScoreKey(level).c_str(), 0);
-        record.StarCount = ReadInt(secure, StarsKey(level).c_str(), 0);
+        record.Score = ReadInt(secure, SaveFormatV1ScoreKey(level).c_str(), 0);
+        record.StarCount = ReadInt(secure, SaveFormatV1StarsKey(level).c_str(), 0);
     }
 }
 
@@ -95,24 +127,16 @@ void DeleteLevelProgressV1(PreferencesStore& secure, int highestLevel) {
         secure.DeleteKey(key);
     }
     for (int level = 1; level <= highestLevel; ++level) {
-        secure.DeleteKey(ScoreKey(level));
-        secure.DeleteKey(StarsKey(level));
+        secure.DeleteKey(SaveFormatV1ScoreKey(level));
+        secure.DeleteKey(SaveFormatV1StarsKey(level));
     }
     secure.DeleteKey("UserID");
 }
 
 void DeleteSaveFormatV1(PreferencesStore& secure, PreferencesStore& plain, int highestLevel) {
-    secure.DeleteKey("Launched");
     DeleteLevelProgressV1(secure, highestLevel);
-    for (const char* key : {"Language", "Music", "Sound"}) {
-        plain.DeleteKey(key);
-    }
-    for (const char* key :
-         {"LifeShopRefillStartDate", "GemShopTimerStartDate", "MapLifeTimerStartDate"}) {
-        secure.DeleteKey(key);
-    }
-    for (const IntKey& count : kCounts) {
-        secure.DeleteKey(count.key);
+    for (const SaveFormatV1Key& key : kKeys) {
+        (key.plain ? plain : secure).DeleteKey(key.key);
     }
 }
 

@@ -90,17 +90,19 @@ TEST_F(SaveCommandTest, ABrokenImportChangesNothingAndSaysWhy) {
     EXPECT_EQ(Save({"export"}).out, before);
 }
 
-// The map fixture with some of its "GameData" pairs replaced.
-std::string EditedMapSave(const std::vector<std::pair<std::string, std::string>>& edits) {
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+// The map fixture with some pieces of one of its texts replaced.
+std::string EditedMapSave(const Edits& edits, const char* key = "GameData") {
     std::ifstream fixture(std::string(LANTARO_FIXTURES) + "/saves/map_area1.json");
     nlohmann::json save = nlohmann::json::parse(fixture);
-    std::string text = save["secure"]["GameData"]["text"];
+    std::string text = save["secure"][key]["text"];
     for (const auto& [from, to] : edits) {
         const std::size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
     }
-    save["secure"]["GameData"]["text"] = text;
+    save["secure"][key]["text"] = text;
     return save.dump();
 }
 
@@ -123,7 +125,6 @@ TEST_F(SaveCommandTest, ImportedGemsAndBoostsAreWhatTheGameThenShows) {
 // import never reports a change the game does not show.
 TEST_F(SaveCommandTest, ImportRefusesGameDataTheGameWouldNotShowAsWritten) {
     const std::string before = Save({"export"}).out;
-    using Edits = std::vector<std::pair<std::string, std::string>>;
     const struct {
         Edits edits;
         std::string reason;
@@ -140,6 +141,14 @@ TEST_F(SaveCommandTest, ImportRefusesGameDataTheGameWouldNotShowAsWritten) {
          "Launched=1 gives the first launch's Gems=20 in place of Gems=777"},
         {{{"Launched=0#", ""}, {"#Life=5#", "#Life=2#"}},
          "Launched=1 gives the first launch's Life=5 in place of Life=2"},
+        // The map has levels 1 to 100 and never starts a level it shows locked.
+        {{{"#OpenLevel=8#", "#OpenLevel=0#"}}, "OpenLevel=0 is outside 1 to 100"},
+        {{{"#HighestLevelUnlocked=8#", "#HighestLevelUnlocked=101#"}},
+         "HighestLevelUnlocked=101 is outside 1 to 100"},
+        {{{"#OpenLevel=8#", "#OpenLevel=9#"}}, "OpenLevel=9 lies beyond HighestLevelUnlocked=8"},
+        {{{"#HighestLevelUnlocked=8#", "#"}}, "OpenLevel=8 lies beyond HighestLevelUnlocked=1"},
+        {{{"#HighestMapRevealed=1#", "#HighestMapRevealed=-1#"}},
+         "HighestMapRevealed=-1 is outside 0 to"},
     };
     for (const auto& c : cases) {
         const CommandRun run = Save({"import", WriteFile("edited.json", EditedMapSave(c.edits))});
@@ -154,6 +163,139 @@ TEST_F(SaveCommandTest, ImportRefusesGameDataTheGameWouldNotShowAsWritten) {
                                                                    {"#Gems=20#", "#Gems=020#"}}))})
                   .code,
               0);
+}
+
+TEST_F(SaveCommandTest, ImportRefusesLevelResultsTheGameWouldNotKeep) {
+    const std::string before = Save({"export"}).out;
+    std::string hundredFirst;
+    for (int level = 0; level < 100; ++level) {
+        hundredFirst += "%";
+    }
+    const struct {
+        Edits edits;
+        std::string reason;
+    } cases[] = {
+        {{{"Score=3000#Star=3%", "Score=3000#Star=4%"}}, "level 1 Star=4 is outside 0 to 3"},
+        {{{"%Score=2000#", "%Score=-2000#"}}, "level 2 Score=-2000 is outside 0 to"},
+        {{{"%Score=1000#Star=1%", "%Score=1000#Star=one%"}}, "level 4 Star=one is not a whole"},
+        {{{"%Score=1000#Star=1%", "%Score=1000#Stars=1%"}}, "level 4: unknown name \"Stars\""},
+        {{{"%Score=1000#Star=1%", "%Score=1000#Star%"}}, "level 4: \"Star\" is not NAME=VALUE"},
+        // Records past the last level are never read.
+        {{{"Score=3000#Star=3%", "Score=3000#Star=3" + hundredFirst}},
+         "level 101 is not kept: the game keeps levels 1 to 100"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run =
+            Save({"import", WriteFile("edited.json", EditedMapSave(c.edits, "LevelData"))});
+        EXPECT_EQ(run.code, 1) << c.reason;
+        EXPECT_NE(run.err.find("secure \"LevelData\": " + c.reason), std::string::npos)
+            << c.reason << "\n"
+            << run.err;
+        EXPECT_NE(run.err.find("nothing changed"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Save({"export"}).out, before);
+    // Empty records (played levels after unplayed ones) read as no result.
+    EXPECT_EQ(Save({"import", WriteFile("gaps.json", EditedMapSave({{"%Score=2000#Star=2%", "%%"}},
+                                                                   "LevelData"))})
+                  .code,
+              0);
+}
+
+// An old one-key-per-value save (level 2 played, the music off) with some entries replaced.
+nlohmann::json OldLayoutSave(const nlohmann::json& changes) {
+    nlohmann::json save = nlohmann::json::parse(R"({
+        "secure": {"Launched": {"int": 0}, "OpenLevel": {"int": 3},
+                   "HighestLevelUnlocked": {"int": 3}, "Gems": {"int": 12},
+                   "UserID": {"text": "river"}, "Score2": {"int": 1500},
+                   "Level.002.StarsCount": {"int": 2}},
+        "plain": {"Music": {"int": 0}, "Language": {"int": 2}}})");
+    for (const auto& [store, entries] : changes.items()) {
+        for (const auto& [key, value] : entries.items()) {
+            save[store][key] = value;
+        }
+    }
+    return save;
+}
+
+TEST_F(SaveCommandTest, ImportRefusesAnOldLayoutTheGameWouldNotReadAsWritten) {
+    const std::string before = Save({"export"}).out;
+    const struct {
+        const char* changes;
+        std::string reason;
+    } cases[] = {
+        {R"({"secure": {"Gems": {"int": -1}}})", "one-key layout: Gems=-1 is outside 0 to"},
+        {R"({"secure": {"Gems": {"text": "12"}}})", "secure \"Gems\" is a text, not a number"},
+        {R"({"secure": {"UserID": {"int": 4}}})", "secure \"UserID\" is a number, not a text"},
+        {R"({"secure": {"Life": {"int": 4294967296}}})",
+         "secure \"Life\" does not fit in a 32-bit number"},
+        {R"({"plain": {"Music": {"int": 2}}})", "one-key layout: Music=2 is neither 0 nor 1"},
+        {R"({"plain": {"Language": {"int": 9}}})", "one-key layout: Language=9 is outside 0 to 4"},
+        {R"({"secure": {"OpenLevel": {"int": 0}}})", "OpenLevel=0 is outside 1 to 100"},
+        {R"({"secure": {"HighestLevelUnlocked": {"int": 250}}})",
+         "HighestLevelUnlocked=250 is outside 1 to 100"},
+        {R"({"secure": {"OpenLevel": {"int": 4}}})",
+         "OpenLevel=4 lies beyond HighestLevelUnlocked=3"},
+        {R"({"secure": {"Launched": {"int": 1}}})",
+         "Launched=1 gives the first launch's Gems=20 in place of Gems=12"},
+        {R"({"secure": {"Level.002.StarsCount": {"int": 5}}})",
+         "secure \"Level.002.StarsCount\": level 2 Star=5 is outside 0 to 3"},
+        {R"({"secure": {"Score2": {"int": -7}}})",
+         "secure \"Score2\": level 2 Score=-7 is outside 0 to"},
+        {R"({"secure": {"Score2": {"text": "1500"}}})",
+         "secure \"Score2\" is a text, not a number"},
+        // Results are read for the levels up to the highest unlocked, in their exact spelling.
+        {R"({"secure": {"Score4": {"int": 100}}})",
+         "secure \"Score4\" is never read: results are read for levels 1 to "
+         "HighestLevelUnlocked=3"},
+        {R"({"secure": {"Level.2.StarsCount": {"int": 1}}})",
+         "secure \"Level.2.StarsCount\" is never read"},
+        {R"({"secure": {"Score02": {"int": 1}}})", "secure \"Score02\" is never read"},
+        // The old layout is read and migrated in place of the texts.
+        {R"({"secure": {"GameData": {"text": "Gems=3"}}})",
+         "secure \"GameData\": the one-key layout (\"OpenLevel\") is read in its place"},
+    };
+    for (const auto& c : cases) {
+        const std::string save = OldLayoutSave(nlohmann::json::parse(c.changes)).dump();
+        const CommandRun run = Save({"import", WriteFile("old.json", save)});
+        EXPECT_EQ(run.code, 1) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.reason << "\n" << run.err;
+        EXPECT_NE(run.err.find("nothing changed"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Save({"export"}).out, before);
+}
+
+// Every save the game wrote, and an old layout, shows after its import as it was written.
+TEST_F(SaveCommandTest, AnImportedSaveShowsExactlyWhatItHolds) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(LANTARO_FIXTURES) + "/saves")) {
+        if (file.path().extension() != ".json") {
+            continue;
+        }
+        const nlohmann::json save = nlohmann::json::parse(std::ifstream(file.path()));
+        const CommandRun imported = Save({"import", file.path().string()});
+        ASSERT_EQ(imported.code, 0) << file.path() << imported.err;
+        const auto shown = nlohmann::json::parse(Save({"show", "--json"}).out);
+        EXPECT_EQ(shown["GameData"], save["secure"]["GameData"]["text"]) << file.path();
+        if (save["secure"].contains("LevelData")) {
+            EXPECT_EQ(shown["LevelData"], save["secure"]["LevelData"]["text"]) << file.path();
+        } else {
+            for (const auto& level : shown["fields"]["Levels"]) {
+                EXPECT_EQ(level, nlohmann::json({{"Score", 0}, {"Star", 0}})) << file.path();
+            }
+        }
+    }
+    const nlohmann::json old = OldLayoutSave(nlohmann::json::object());
+    ASSERT_EQ(Save({"import", WriteFile("old.json", old.dump())}).code, 0);
+    const auto fields = nlohmann::json::parse(Save({"show", "--json"}).out)["fields"];
+    const std::pair<const char*, nlohmann::json> expected[] = {
+        {"Launched", false}, {"OpenLevel", 3},    {"HighestLevelUnlocked", 3},
+        {"Gems", 12},        {"UserID", "river"}, {"Music", false},
+        {"Language", 2},
+    };
+    for (const auto& [key, value] : expected) {
+        EXPECT_EQ(fields[key], value) << key;
+    }
+    EXPECT_EQ(fields["Levels"][1], nlohmann::json({{"Score", 1500}, {"Star", 2}}));
 }
 
 TEST_F(SaveCommandTest, CheckNamesEveryDamagedEntry) {
@@ -189,6 +331,29 @@ TEST_F(SaveCommandTest, CheckAndExportLeaveAFileThatIsNoDatabaseWhereItIs) {
         EXPECT_NE(run.err.find("not a save file"), std::string::npos) << run.err;
     }
     EXPECT_EQ(std::filesystem::file_size(saveDir_ / "save.db"), 23u);
+}
+
+// A save folder that cannot be read must not pass for one with nothing saved, and nothing in
+// the way is changed.
+TEST_F(SaveCommandTest, ASaveFolderThatIsNoFolderIsNamedAndLeftAsItIs) {
+    std::ofstream(saveDir_) << "a file where the folder should be";
+    for (const char* subcommand : {"export", "check", "show"}) {
+        const CommandRun run = Save({subcommand});
+        EXPECT_EQ(run.code, 1) << subcommand;
+        EXPECT_NE(run.err.find("the save folder " + saveDir_.string() + " is not a folder"),
+                  std::string::npos)
+            << run.err;
+    }
+    const CommandRun imported = Save({"import", WriteFile("in.json", kSave)});
+    EXPECT_EQ(imported.code, 1);
+    EXPECT_NE(imported.err.find("is not a folder"), std::string::npos) << imported.err;
+    const CommandRun play =
+        RunLantaro({"play", "--headless", "--save", saveDir_.string(), "--data", LANTARO_DATA});
+    EXPECT_EQ(play.code, 0) << play.err;
+    EXPECT_NE(play.err.find("Progress will not be kept this time: the save folder"),
+              std::string::npos)
+        << play.err;
+    EXPECT_EQ(std::filesystem::file_size(saveDir_), 33u);
 }
 
 TEST_F(SaveCommandTest, UsageAndWrongArguments) {

@@ -11,9 +11,19 @@
 namespace lantaro::art {
 namespace {
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(LANTARO_FIXTURES) + "/pictures/" + name, std::ios::binary);
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(std::string(LANTARO_FIXTURES) + "/pictures/" + name);
+}
+
+// The decoder's fuzz seeds: pictures of every kind the encoders write, and inputs that once
+// found a fault.
+std::string Seed(const std::string& name) {
+    return ReadBytes(std::string(LANTARO_FUZZ_SEEDS) + "/picture_decoder_fuzz/" + name);
 }
 
 // A width x height picture whose pixel (x, y) has red x and green y.
@@ -81,7 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"AJpeg10000Wide", Fixture("wide.jpg"), PictureFault::TooManyPixels},
         PictureCase{"AnEmptyFile", "", PictureFault::Empty},
         PictureCase{"AFileOver2MB", kPng + std::string(kMaxPictureBytes, '\0'),
-                    PictureFault::TooLarge}),
+                    PictureFault::TooLarge},
+        PictureCase{"APalettePng", Seed("palette.png"), std::pair{9, 7}},
+        PictureCase{"AGrey16BitPng", Seed("grey-16.png"), std::pair{5, 6}},
+        PictureCase{"AGreyAndAlphaPng", Seed("grey-alpha.png"), std::pair{6, 4}},
+        PictureCase{"AnInterlacedPng", Seed("interlaced.png"), std::pair{11, 10}},
+        PictureCase{"AProgressiveJpeg", Seed("progressive.jpg"), std::pair{17, 9}},
+        PictureCase{"AGreyJpeg", Seed("grey.jpg"), std::pair{8, 8}},
+        PictureCase{"AJpegWithRestarts", Seed("restarts.jpg"), std::pair{16, 32}},
+        PictureCase{"AnArithmeticCodedJpeg", Seed("arithmetic.jpg"), std::pair{10, 10}},
+        // Each scan is a pass over the whole picture: hundreds would hold the game for seconds.
+        PictureCase{"AJpegOf704Scans", Seed("every-bit.jpg"), PictureFault::Broken}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PictureChecks, APngKeepsItsPixelsThroughEncodingAndDecoding) {

@@ -10,14 +10,19 @@
 #include "online/FriendPictures.h"
 #include "online/PlayerPicture.h"
 #include "platform/PictureAlbum.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace lantaro {
 namespace {
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(LANTARO_FIXTURES) + "/pictures/" + name, std::ios::binary);
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(std::string(LANTARO_FIXTURES) + "/pictures/" + name);
 }
 
 std::string FileUrl(const std::string& name) {
@@ -183,6 +188,60 @@ TEST_F(PicturesTest, ADownloadThatIsNotAPictureIsRefusedAndTheCacheKeepsTheNewes
     EXPECT_FALSE(std::filesystem::exists(
         cache / ("old" + std::to_string(FriendPictures::kCacheFiles - 1) + ".png")));
     EXPECT_TRUE(std::filesystem::exists(cache / "old0.png"));
+}
+
+// A cached picture cut short (a crash or a full disk while it was written) or spoilt is
+// removed with a log line and fetched again, so the friend's picture comes back whole.
+TEST_F(PicturesTest, ADamagedCachedPictureIsSaidRemovedAndFetchedAgain) {
+    test::TempFolder save;
+    const std::filesystem::path cache = save.path() / FriendPictures::kCacheFolder;
+    std::filesystem::create_directories(cache);
+    const std::string photo = Fixture("photo.jpg");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"cut.png", SmallPng().substr(0, 40), "the picture is damaged"},
+        {"cut.jpg", photo.substr(0, photo.size() / 2), "the picture is damaged"},
+        {"empty.png", "", "the file is empty"},
+        {"other.png", "<html>a page</html>", "the file is not a PNG or JPEG"},
+        {"huge.png", std::string(art::kMaxPictureBytes + 1, 'x'), "it cannot be read or is larger"},
+    };
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& c : cases) {
+        std::ofstream(cache / c.name, std::ios::binary) << c.bytes;
+        list.emplace_back(c.name, FileUrl(c.name));
+    }
+    friends().SetFolder(save.path());
+    SignInAs("u1");
+    ListFriends(list);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Logged(std::string("the cached picture ") + c.name + " is damaged (" + c.why), 1u)
+            << c.name;
+        ASSERT_EQ(Request(Sent() - 1).url, FileUrl(c.name));
+        line->AnswerBytes(Sent() - 1, 200, SmallPng());
+        network().Pump();
+        EXPECT_NE(friends().SpriteOf(FileUrl(c.name)), "") << c.name;
+        EXPECT_EQ(ReadBytes(cache / c.name), SmallPng()) << c.name;
+    }
+    EXPECT_EQ(Downloads(), std::size(cases));
+}
+
+TEST_F(PicturesTest, APictureTheFullDiskCannotKeepIsShownAndSaidSo) {
+    test::TempFolder save;
+    friends().SetFolder(save.path());
+    SignInAs("u1");
+    ListFriends({{"ann", FileUrl("a1_ann.png")}});
+    {
+        test::FileSizeLimit full(0);
+        line->AnswerBytes(Sent() - 1, 200, SmallPng());
+        network().Pump();
+    }
+    EXPECT_NE(friends().SpriteOf(FileUrl("a1_ann.png")), "");
+    EXPECT_EQ(Logged("the picture a1_ann.png is shown but not kept"), 1u);
+    const std::filesystem::path cache = save.path() / FriendPictures::kCacheFolder;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 0);
 }
 
 TEST(FriendPictureCache, NamesAFileOnlyByAPlainLastPart) {

@@ -10,6 +10,7 @@
 
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStatement.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace lantaro::test {
@@ -247,6 +248,36 @@ TEST_F(StoreFileTest, AFailedSaveKeepsItsChangesForTheNextTry) {
     StoreFile reopened = Open();
     EXPECT_EQ(reopened.secure->GetInt("Gems"), 2);
     EXPECT_EQ(reopened.secure->GetString("GameData"), "new");
+}
+
+TEST_F(StoreFileTest, ASaveOnAFullDiskSaysWhyAndKeepsTheLastSaveAndTheChanges) {
+    StoreFile stores = Open();
+    stores.secure->SetInt("Gems", 1);
+    ASSERT_TRUE(stores.secure->Save());
+    stores.secure->SetInt("Gems", 2);
+    stores.secure->SetString("GameData", std::string(64 * 1024, 'g'));
+    {
+        FileSizeLimit full(std::filesystem::file_size(file_));
+        LogCapture capture(log_);
+        EXPECT_FALSE(stores.secure->Save());
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
+        // The reason as SQLite gives it ("disk I/O error", "database or disk is full").
+        EXPECT_NE(capture.lines()[0].text.find("could not be written (disk"), std::string::npos)
+            << capture.lines()[0].text;
+        // What the device holds is the last save, read by another program meanwhile.
+        std::string error;
+        auto other = OpenStoreFile(file_, Sealer(), {.create = false}, log_, error);
+        ASSERT_TRUE(other) << error;
+        EXPECT_EQ(other->secure->GetInt("Gems"), 1);
+        EXPECT_FALSE(other->secure->HasKey("GameData"));
+    }
+    EXPECT_EQ(stores.secure->GetInt("Gems"), 2);
+    EXPECT_TRUE(stores.secure->Save());
+    stores = {};
+    StoreFile reopened = Open();
+    EXPECT_EQ(reopened.secure->GetInt("Gems"), 2);
+    EXPECT_EQ(reopened.secure->GetString("GameData").size(), 64u * 1024u);
 }
 
 }  // namespace
