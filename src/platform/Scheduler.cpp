@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/PoolAllocator.h"
+
 namespace lantaro {
 
 namespace {
+
+std::shared_ptr<RoutineState> NewState() {
+    return std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>());
+}
 
 template <class T>
 bool LaterThan(const T& a, const T& b) {
@@ -41,7 +47,7 @@ Scheduler::~Scheduler() {
 }
 
 std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->top = routine.Release();
     if (!state->top) {
         return nullptr;
@@ -54,7 +60,7 @@ std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
 }
 
 std::shared_ptr<RoutineState> Scheduler::StartTicker(std::function<void()> step) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->self = state;
     state->scheduler = this;
     startedTickers_.push_back(Ticker{state, std::move(step)});
@@ -62,7 +68,7 @@ std::shared_ptr<RoutineState> Scheduler::StartTicker(std::function<void()> step)
 }
 
 std::shared_ptr<RoutineState> Scheduler::StartTickCount() {
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->self = state;
     state->scheduler = this;
     state->tickerPassesAtStart = tickerPasses_;
