@@ -112,6 +112,7 @@ ArtBook::ArtBook(std::filesystem::path overrides, Log& log)
     Add("button_round", {1, 1}, [](cairo_t* cr) { PaintRoundButton(cr); });
     Add("sign_sound", {1, 1}, PaintSoundSign);
     Add("sign_music", {1, 1}, PaintMusicSign);
+    Add("sign_pause", {1, 1}, PaintPauseSign);
     Add("sign_tap", {1, 1}, PaintTapSign);
     Add("sign_motion", {1, 1}, PaintMotionSign);
     Add("marker_off", {1, 1}, PaintOffMarker);

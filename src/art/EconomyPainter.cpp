@@ -14,7 +14,8 @@ constexpr Rgb kHeartRed{.r = 0.93, .g = 0.16, .b = 0.30};
 constexpr Rgb kSocket{.r = 0.09, .g = 0.05, .b = 0.18};
 constexpr Rgb kGemCyan{.r = 0.25, .g = 0.85, .b = 0.95};
 constexpr Rgb kCream{.r = 1.00, .g = 0.96, .b = 0.88};
-constexpr Rgb kButtonGreen{.r = 0.26, .g = 0.74, .b = 0.30};
+// The pill buttons' green: a shop's advert button and a popup's read as the same action.
+constexpr Rgb kButtonGreen = palette::kPieces[3];
 
 void HeartPath(cairo_t* cr, double size) {
     const double s = size / 2;

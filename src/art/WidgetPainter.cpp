@@ -122,6 +122,18 @@ void PaintMusicSign(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+void PaintPauseSign(cairo_t* cr) {
+    // Dark-edged so the bars still read on the plate's light sheen at a phone's small size.
+    for (const double x : {-0.11, 0.11}) {
+        RoundedRect(cr, x - 0.065, -0.22, 0.13, 0.44, 0.04);
+    }
+    cairo_set_line_width(cr, 0.04);
+    SetColor(cr, palette::kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
 void PaintOffMarker(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, -0.3, -0.3);

@@ -16,6 +16,8 @@ void PaintPillButton(cairo_t* cr, double w, double h, Rgb base);
 void PaintRoundButton(cairo_t* cr);
 void PaintSoundSign(cairo_t* cr);
 void PaintMusicSign(cairo_t* cr);
+// Two upright bars, the level's pause.
+void PaintPauseSign(cairo_t* cr);
 // A fingertip's touch with its ripple, for tap-to-swap.
 void PaintTapSign(cairo_t* cr);
 // A ball with the streaks of its motion behind it, for reduced motion.

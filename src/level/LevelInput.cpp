@@ -28,12 +28,8 @@ void LevelManager::Update() {
         FitCameraToScreen();
     }
     Input& input = world().input();
-    if (input.GetBackKeyDown()) {
-        if (GameStatus == GameState::Playing) {
-            CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuPause);
-        } else {
-            world().RequestQuit();
-        }
+    if (input.GetBackKeyDown() && !ShowPauseMenu()) {
+        world().RequestQuit();
     }
     if (GameStatus != GameState::Playing) {
         return;
@@ -52,6 +48,14 @@ void LevelManager::Update() {
             PointerReleased(point);
         }
     }
+}
+
+bool LevelManager::ShowPauseMenu() {
+    if (GameStatus != GameState::Playing) {
+        return false;
+    }
+    CanvasGlobal::Show(CanvasGlobal::Instance().UIMenuPause);
+    return true;
 }
 
 SwapSelection* LevelManager::TapToSwap() const {

@@ -62,6 +62,9 @@ class LevelManager : public Component, public LevelDefinition {
     GameState gameStatus() const { return GameStatus; }
     // Runs the new state's entry action, also when the state does not change.
     void SetGameStatus(GameState state);
+    // The pause menu opens only over a level in play; false (and nothing opens) otherwise. The
+    // back key and the HUD's pause button both go through here.
+    bool ShowPauseMenu();
 
     int passLevelCounter = 0;
     int moveID = 0;

@@ -63,6 +63,7 @@ class Input {
 
     // The pointer as the interface sees it, claimed or not.
     bool pointerPressed() const { return pressedThisFrame_; }
+    bool pointerReleased() const { return releasedThisFrame_; }
     bool pointerHeld() const { return held_; }
     // Where the last press landed: a press and release within one frame leave the position
     // at the release.

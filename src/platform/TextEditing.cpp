@@ -1,5 +1,6 @@
 #include "platform/TextEditing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -127,6 +128,14 @@ void TextEditing::Delete() {
     Right();
     text_.erase(from, caret_ - from);
     caret_ = from;
+}
+
+void TextEditing::MoveCaretTo(std::size_t offset) {
+    caret_ = std::min(offset, text_.size());
+    while (caret_ > 0 && caret_ < text_.size() &&
+           IsContinuation(static_cast<unsigned char>(text_[caret_]))) {
+        --caret_;
+    }
 }
 
 void TextEditing::Left() {

@@ -28,6 +28,8 @@ class TextEditing {
     void Delete();
     void Left();
     void Right();
+    // Puts the caret at a byte offset, moved back to the start of the code point it falls in.
+    void MoveCaretTo(std::size_t offset);
     void Home() { caret_ = 0; }
     void End() { caret_ = text_.size(); }
 

@@ -1,6 +1,10 @@
 #include "platform/TextField.h"
 
+#include <cmath>
+
 #include "platform/Button.h"
+#include "platform/CanvasFit.h"
+#include "platform/CharacterBounds.h"
 #include "platform/GameObject.h"
 #include "platform/TextFocus.h"
 #include "platform/TextLabel.h"
@@ -22,7 +26,13 @@ void TextField::OnCreate() {
 void TextField::Start() {
     if (Button* button = gameObject().GetComponent<Button>()) {
         button->clickSound = false;  // typing has no click
-        tapped_ = button->onClick.Subscribe([this] { Focus(); });
+        tapped_ = button->onClick.Subscribe([this] {
+            Focus();
+            // A finger's tap also puts the caret where it landed; a script's press does not.
+            if (world().input().pointerReleased()) {
+                PlaceCaretAtPointer();
+            }
+        });
     }
     SetUpdating(focused());
     Refresh();
@@ -137,6 +147,43 @@ float TextField::CaretOffset() const {
     const std::size_t to = TextEditing::OffsetOf(drawn, caretIndex);
     return TextMeasure::Of(world()).Width(std::string_view(drawn).substr(from, to - from),
                                           fontSize);
+}
+
+void TextField::PlaceCaret(float x) {
+    const std::string drawn = Drawn();
+    const std::size_t from = TextEditing::OffsetOf(drawn, firstShown_);
+    const TextMeasure& measure = TextMeasure::Of(world());
+    std::size_t best = editing_.caret();
+    float bestDistance = -1;
+    // A masked field draws one dot per code point, so the text's own characters give the places.
+    for (const std::size_t bound : CharacterBounds(text())) {
+        const std::size_t index =
+            TextEditing::CodePoints(std::string_view(text()).substr(0, bound));
+        if (index < firstShown_) {
+            continue;
+        }
+        const std::size_t to = TextEditing::OffsetOf(drawn, index);
+        const float distance =
+            std::fabs(measure.Width(std::string_view(drawn).substr(from, to - from), fontSize) - x);
+        if (bestDistance >= 0 && distance >= bestDistance) {
+            break;  // widths only grow from here
+        }
+        best = bound;
+        bestDistance = distance;
+    }
+    editing_.MoveCaretTo(best);
+    ScrollToCaret();
+    Refresh();
+}
+
+void TextField::PlaceCaretAtPointer() {
+    const CanvasFit canvas(world().screen());
+    const float scale = transform().lossyScale().x;
+    if (canvas.pixelsPerUnit() <= 0 || scale == 0) {
+        return;
+    }
+    const Vec2 at = canvas.ToCanvas(world().input().mousePosition());
+    PlaceCaret((at.x - transform().position().x) / scale + width / 2);
 }
 
 void TextField::ScrollToCaret() {

@@ -55,6 +55,9 @@ class TextField : public Component {
     std::string Shown() const;
     // The caret's distance from the box's inside left edge, canvas units.
     float CaretOffset() const;
+    // Puts the caret between the two whole characters nearest `x`, canvas units from the box's
+    // inside left edge (where a tap in the field landed).
+    void PlaceCaret(float x);
 
   protected:
     void OnCreate() override;
@@ -70,6 +73,7 @@ class TextField : public Component {
     // The text as drawn, before scrolling: dots for a hidden password.
     std::string Drawn() const;
     void ScrollToCaret();
+    void PlaceCaretAtPointer();
 
     TextEditing editing_;
     std::size_t firstShown_ = 0;  // code points scrolled out on the left

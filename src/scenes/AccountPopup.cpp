@@ -21,7 +21,7 @@ namespace lantaro {
 
 namespace {
 
-constexpr Vec2 kPanelSize{600, 820};
+constexpr Vec2 kPanelSize{600, 860};  // Close clear under Play as a guest
 constexpr float kFieldHeight = 90;
 constexpr float kFieldInset = 24;  // between the box's rim and the text
 constexpr float kFieldFont = 36;
@@ -32,7 +32,7 @@ constexpr Color kHint{1, 1, 1, 0.45f};
 // The settings' account row stands beside Close, which moves over to make room.
 constexpr float kAccountX = 135;
 constexpr Vec2 kAccountButton{240, 86};
-constexpr float kAccountLineY = 248;  // under the settings' title rule, over the switches
+constexpr float kAccountLineDrop = 178;  // from the settings' top: under the title rule
 
 TextField& Field(Scene& scene, GameObject& panel, const char* name, TextId hint, Vec2 at,
                  float boxWidth) {
@@ -100,7 +100,7 @@ AccountForm& BuildAccountPopup(Scene& scene, GameObject& registry) {
                               kWideButton, &AccountForm::PlayAsGuest)
                            .gameObject()
                            .handle();
-    CloseButton(scene, panel, -345);
+    CloseButton(scene, panel);
 
     // Enter on the name goes on to the password; on the password it sends.
     auto& wiring = popup.AddComponent<EventWiring>();
@@ -122,7 +122,9 @@ AccountForm& BuildAccountPopup(Scene& scene, GameObject& registry) {
 
 // The signed-in account's name and friend code, over the settings' switches.
 void AccountLine(Scene& scene, GameObject& settingsPanel, EventWiring& wiring) {
-    GameObject& line = CanvasObject(scene, settingsPanel, "Account", {0, kAccountLineY}, false);
+    const Image* plate = settingsPanel.GetComponent<Image>();
+    const float lineY = plate ? plate->size.y / 2 - kAccountLineDrop : 0;
+    GameObject& line = CanvasObject(scene, settingsPanel, "Account", {0, lineY}, false);
     TextLabel& name = AddText(CanvasObject(scene, line, "AccountName", {0, 0}), std::string(), 26,
                               hud::kGold, menu::kSignOrder);
     const auto show = [object = line.handle(), label = name.HandleOf(&name)] {

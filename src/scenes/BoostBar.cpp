@@ -13,6 +13,7 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "scenes/CanvasParts.h"
+#include "scenes/HudPauseButton.h"
 #include "scenes/PressAction.h"
 
 namespace lantaro {
@@ -22,6 +23,12 @@ namespace {
 constexpr float kButtonSize = 124;
 constexpr float kSpacing = 150;
 constexpr float kBarY = -560;  // the band between the board and the bottom edge
+// In play the row also holds the pause button at its left end, where a thumb finds it; the
+// boosts close up to its right and their badges stay inside the 720-unit canvas.
+constexpr float kPauseSize = 100;
+constexpr float kPauseX = -300;
+constexpr float kInLevelSpacing = 140;
+constexpr float kInLevelCentre = 60;
 
 // A decoration that lets the pointer through to the button under it.
 Image& Decoration(GameObject& object, std::string picture, Vec2 size, int order) {
@@ -135,8 +142,10 @@ std::vector<Handle<GameObject>> BuildBoostBar(World& world, GameObject& canvas,
                     {BoostType::Bomb, -0.5f},
                     {BoostType::Random_color, 0.5f},
                     {BoostType::Hand, 1.5f}};
+    BuildPauseButton(scene, bar, {kPauseX, 0}, kPauseSize, kBoostBarOrder);
     for (const auto& [type, slot] : kButtons) {
-        buttons.push_back(BuildBoostButton(scene, bar, type, {slot * kSpacing, 0}).handle());
+        const Vec2 at{kInLevelCentre + slot * kInLevelSpacing, 0};
+        buttons.push_back(BuildBoostButton(scene, bar, type, at).handle());
     }
     BuildExtraMovesBadge(scene, canvas, limitMoves, limitTime, bar);
     StateReport::Of(world).Set("boost", BoostReport);

@@ -21,10 +21,10 @@ inline constexpr int kBoostBarOrder = 6;
 GameObject& BuildBoostButton(Scene& scene, GameObject& parent, BoostType type, Vec2 at,
                              int order = kBoostBarOrder);
 
-// The boost bar in the band under the board: extra moves and extra time (the level shows the
-// one its limit needs) in the same place, then the hammer, the wand and the hand. Returns the
-// buttons in that order, for the level controller's InGameBoosts. Also builds the flying
-// extra-moves badge and reports the selection in the world's state report.
+// The boost bar in the band under the board: the pause button, extra moves and extra time (the
+// level shows the one its limit needs) in the same place, then the hammer, the wand and the hand.
+// Returns the buttons in that order, for the level controller's InGameBoosts. Also builds the
+// flying extra-moves badge and reports the selection in the world's state report.
 std::vector<Handle<GameObject>> BuildBoostBar(World& world, GameObject& canvas,
                                               const Handle<GameObject>& limitMoves,
                                               const Handle<GameObject>& limitTime);

@@ -68,7 +68,7 @@ GameObject& BuildContinueOfferPopup(Scene& scene, GameObject& registry) {
     offer.Price = priceText.HandleOf(&priceText);
 
     Button& watch =
-        PopupButton(scene, frame, frame.panel, "ShowAds", "button_green", texts::kFreeContinue,
+        PopupButton(scene, frame, frame.panel, "ShowAds", kAdvertButton, texts::kFreeContinue,
                     {kOfferButtonX, -60}, &AnimationManager::ShowAds, kOfferButton);
     Image* picture = watch.gameObject().GetComponent<Image>();
     offer.WatchAdsButton = watch.HandleOf(&watch);

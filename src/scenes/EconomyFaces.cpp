@@ -32,8 +32,6 @@ constexpr int kPopupOrder = kShopPopupOrder;
 // The gem shop opens over the other shops when their price is more than the gems owned.
 constexpr int kGemShopOrder = kShopPopupOrder + 5;
 constexpr Color kDarkText{0.35f, 0.18f, 0.08f, 1};
-constexpr Vec2 kCloseSize{240, 86};  // as the menus' Close
-constexpr float kCloseRise = 70;     // its centre above the plate's bottom edge
 
 Button& AddButton(GameObject& object, Vec2 size, int order) {
     AddPicture(object, "shop_button", size, order);
@@ -53,7 +51,7 @@ GameObject& ShopPopup(Scene& scene, GameObject& popups, std::string name, TextId
                       int order = kShopPopupOrder) {
     PopupFrame frame =
         BuildPopupFrame(scene, popups, std::move(name), title, plate, order, "shop_panel");
-    GameObject& close = CanvasObject(scene, frame.popup, "Close", {0, -plate.y / 2 + kCloseRise});
+    GameObject& close = CanvasObject(scene, frame.popup, "Close", {0, CloseY(plate.y)});
     AddPicture(close, "button_red", kCloseSize, order + 1);
     close.AddComponent<Button>();
     Caption(scene, close, "Caption", texts::kClose, {0, 3}, kCloseSize.y * 0.36f, order + 3);

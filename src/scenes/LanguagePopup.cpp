@@ -54,9 +54,8 @@ GameObject& BuildLanguagePopup(Scene& scene, GameObject& registry) {
     }
     buttons.AddComponent<LocalizationToggle>();
 
-    GameObject& close = CanvasObject(scene, panel, "Close", {0, y - 10});
-    // The size of every other popup's Close.
-    AddPicture(close, "button_red", {240, 86}, kButtonOrder);
+    GameObject& close = CanvasObject(scene, panel, "Close", {0, CloseY(kPanelSize.y)});
+    AddPicture(close, "button_red", kCloseSize, kButtonOrder);
     AddText(CanvasObject(scene, close, "Text", {0, 3}), texts::kClose, 31, Color::White(),
             kSignOrder);
     const Handle<Popup> closing = shown.HandleOf(&shown);

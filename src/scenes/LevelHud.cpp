@@ -24,10 +24,10 @@ namespace {
 constexpr Vec2 kPanelAt{0, 528};
 constexpr Vec2 kPanelSize{700, 210};
 constexpr float kColumn = 245;
-constexpr float kColumnWidth = 190;  // inside the column's dividers
+constexpr float kColumnWidth = 170;  // inside the column's dividers and the panel's rim
 constexpr float kCaptionY = 62;
 constexpr float kCaptionSize = 28;
-constexpr Vec2 kBarSize{260, 30};
+constexpr Vec2 kBarSize{240, 30};  // its end star clear of the dividers at 140
 constexpr float kStarSize = 46;
 
 void Caption(Scene& scene, GameObject& parent, TextId text) {

@@ -36,10 +36,11 @@ GameObject& BuildLevelStartPopup(World& world, GameObject& registry) {
 
     // The three pre-level boosts the player may take into the level, placed on the board once
     // it is filled.
-    GameObject& boosts = CanvasObject(scene, frame.panel, "Boosts", {0, -125});
+    // The row gives way to the left for the "?" at its end, clear of the last boost's badge.
+    GameObject& boosts = CanvasObject(scene, frame.panel, "Boosts", {-40, -125});
     BuildPreLevelBoostButtons(world, boosts, frame.order + 1);
     Button& info = PopupButton(scene, frame, frame.panel, "ShowInfo", "button_round", std::nullopt,
-                               {226, -207}, &AnimationManager::ShowInfo, {56, 56});
+                               {212, -125}, &AnimationManager::ShowInfo, {56, 56});
     AddText(CanvasObject(scene, info.gameObject(), "Sign", {0, 2}), "?", 36, Color::White(),
             frame.order + 2);
 

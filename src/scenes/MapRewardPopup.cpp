@@ -1,5 +1,7 @@
 #include "scenes/MapRewardPopup.h"
 
+#include <functional>
+
 #include "map/MapRewardUI.h"
 #include "platform/Button.h"
 #include "platform/EventWiring.h"
@@ -11,6 +13,8 @@
 #include "progress/CanvasGlobal.h"
 #include "scenes/CanvasParts.h"
 #include "scenes/InterfaceTexts.h"
+#include "scenes/MenuParts.h"
+#include "scenes/PopupFrame.h"
 
 namespace lantaro {
 
@@ -22,16 +26,7 @@ constexpr int kPanelOrder = 11;
 constexpr int kPictureOrder = 12;
 constexpr int kTextOrder = 13;
 constexpr Vec2 kPanelSize{560, 653};
-constexpr Vec2 kPillSize{300, 100};
-
-Button& Pill(Scene& scene, GameObject& parent, const char* name, const char* picture, TextId label,
-             Vec2 at) {
-    GameObject& object = CanvasObject(scene, parent, name, at);
-    AddPicture(object, picture, kPillSize, kPictureOrder);
-    AddText(CanvasObject(scene, object, "Text", {0, 4}), label, 32, Color::White(), kTextOrder);
-    return object.AddComponent<Button>();
-}
-
+constexpr Vec2 kRewardPill{300, 100};
 }  // namespace
 
 GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
@@ -42,6 +37,9 @@ GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
     AddPicture(panel, "popup_panel", kPanelSize, kPanelOrder);
     AddText(CanvasObject(scene, panel, "Title", {0, 262}), texts::kReward, 56, hud::kGold,
             kTextOrder);
+    // Made closed, so the reward's fields are all set before its first OnEnable.
+    Popup& shown = popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
+    MapRewardUI& ui = popup.AddComponent<MapRewardUI>();
 
     GameObject& normal = CanvasObject(scene, panel, "NormalReward", {0, 100});
     GameObject& glow = CanvasObject(scene, normal, "NormalRewardGlow", {-50, 40});
@@ -50,9 +48,10 @@ GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
                                     {130, 130}, kPictureOrder);
     TextLabel& normalCount = AddText(CanvasObject(scene, normal, "NormalRewardCount", {80, 40}), "",
                                      72, Color::White(), kTextOrder);
-    Button& take =
-        Pill(scene, normal, "GetNormalReward", "button_green", texts::kRewardOk, {0, -85});
-    take.clickSound = false;  // taking the reward plays the click itself
+    const std::function<void()> takeReward = Call(ui, &MapRewardUI::GetNormalReward);
+    MenuButton(scene, normal, "GetNormalReward", "button_green", texts::kRewardOk, {0, -85},
+               kRewardPill, takeReward, kPictureOrder)
+        .clickSound = false;  // taking the reward plays the click itself
 
     GameObject& orText = CanvasObject(scene, panel, "OrText", {0, -60});
     AddText(orText, texts::kOr, 40, hud::kCaption, kTextOrder);
@@ -62,37 +61,21 @@ GameObject& BuildMapRewardPopup(Scene& scene, GameObject& registry) {
         AddPicture(CanvasObject(scene, better, "Picture", {-205, 0}), "", {70, 70}, kPictureOrder);
     TextLabel& betterCount = AddText(CanvasObject(scene, better, "BetterRewardCount", {-140, 0}),
                                      "", 48, Color::White(), kTextOrder);
-    Button& watch =
-        Pill(scene, better, "GetBetterReward", "button_red", texts::kWatchVideo, {70, 0});
+    MenuButton(scene, better, "GetBetterReward", kAdvertButton, texts::kWatchVideo, {70, 0},
+               kRewardPill, Call(ui, &MapRewardUI::GetBetterReward), kPictureOrder);
 
-    popup.AddComponentWith<Popup>([&](Popup& p) { p.panel = panel.handle(); });
-    MapRewardUI& ui = popup.AddComponentWith<MapRewardUI>([&](MapRewardUI& r) {
-        r.NormalReward = normal.handle();
-        r.normalRewardPairedAt = normal.transform().localPosition;
-        r.normalRewardAloneAt = {0, -40, 0};
-        r.NormalRewardGlow = glow.handle();
-        r.NormalRewardImage = normalImage.HandleOf(&normalImage);
-        r.NormalRewardCount = normalCount.HandleOf(&normalCount);
-        r.OrText = orText.handle();
-        r.BetterReward = better.handle();
-        r.BetterRewardImage = betterImage.HandleOf(&betterImage);
-        r.BetterRewardCount = betterCount.HandleOf(&betterCount);
-    });
-    const Handle<MapRewardUI> owner = ui.HandleOf(&ui);
-    auto& wiring = popup.AddComponent<EventWiring>();
-    const auto takeReward = [owner] {
-        if (MapRewardUI* reward = owner.get()) {
-            reward->GetNormalReward();
-        }
-    };
-    wiring.Keep(take.onClick.Subscribe(takeReward));
+    ui.NormalReward = normal.handle();
+    ui.normalRewardPairedAt = normal.transform().localPosition;
+    ui.normalRewardAloneAt = {0, -40, 0};
+    ui.NormalRewardGlow = glow.handle();
+    ui.NormalRewardImage = normalImage.HandleOf(&normalImage);
+    ui.NormalRewardCount = normalCount.HandleOf(&normalCount);
+    ui.OrText = orText.handle();
+    ui.BetterReward = better.handle();
+    ui.BetterRewardImage = betterImage.HandleOf(&betterImage);
+    ui.BetterRewardCount = betterCount.HandleOf(&betterCount);
     // The back key takes the reward as it stands: closing the popup never loses it.
-    wiring.Keep(popup.GetComponent<Popup>()->backPressed.Subscribe(takeReward));
-    wiring.Keep(watch.onClick.Subscribe([owner] {
-        if (MapRewardUI* reward = owner.get()) {
-            reward->GetBetterReward();
-        }
-    }));
+    popup.AddComponent<EventWiring>().Keep(shown.backPressed.Subscribe(takeReward));
     CanvasGlobal::Instance().UIMapReward = popup.handle();
     return popup;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "progress/ClosePopup.h"
 #include "scenes/CanvasParts.h"
@@ -38,9 +39,11 @@ void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, V
     label.maxHeight = height;
 }
 
-void CloseButton(Scene& scene, GameObject& panel, float y) {
+void CloseButton(Scene& scene, GameObject& panel) {
     const Handle<GameObject> popup = panel.parent()->handle();
-    MenuButton(scene, panel, "Close", "button_red", texts::kClose, {0, y}, {240, 86}, [popup] {
+    const Image* plate = panel.GetComponent<Image>();
+    const float y = plate ? CloseY(plate->size.y) : 0;
+    MenuButton(scene, panel, "Close", "button_red", texts::kClose, {0, y}, kCloseSize, [popup] {
         if (GameObject* shown = popup.get()) {
             ClosePopup(*shown);
         }

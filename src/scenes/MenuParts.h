@@ -46,7 +46,7 @@ Button& MenuButton(Scene& scene, GameObject& parent, std::string name, const cha
 // stay within it.
 void MenuText(Scene& scene, GameObject& parent, std::string name, TextId text, Vec2 at, float width,
               float fontSize = 34, float height = 0);
-// The Close button under a popup's panel.
-void CloseButton(Scene& scene, GameObject& panel, float y);
+// The Close button at the foot of a popup's panel, where every popup has it.
+void CloseButton(Scene& scene, GameObject& panel);
 
 }  // namespace lantaro

@@ -61,36 +61,37 @@ GameObject& BuildCredits(Scene& scene, GameObject& registry) {
     view.viewportSize = {width, 500};
     view.contentSize = {width, kCreditsLineHeight * std::size(texts::kCreditsLines)};
     window.AddComponent<CreditsScroll>();
-    CloseButton(scene, panel, -350);
+    CloseButton(scene, panel);
     return *panel.parent();
 }
 
 GameObject& BuildSettings(Scene& scene, GameObject& registry) {
-    GameObject& panel = MenuPopup(scene, registry, "Settings", texts::kSettings, {560, 860});
-    Toggle& sound = Switch(scene, panel, "SoundToggle", "SoundOff", "sign_sound", {-95, 168});
-    Toggle& music = Switch(scene, panel, "MusicToggle", "MusicOff", "sign_music", {95, 168});
+    // Rows about 20 units apart, from the account line under the title down to Close.
+    GameObject& panel = MenuPopup(scene, registry, "Settings", texts::kSettings, {560, 940});
+    Toggle& sound = Switch(scene, panel, "SoundToggle", "SoundOff", "sign_sound", {-95, 191});
+    Toggle& music = Switch(scene, panel, "MusicToggle", "MusicOff", "sign_music", {95, 191});
     // The two play options: a smaller switch with its name beside it.
     const auto option = [&](const char* name, const char* marker, const char* sign, TextId label,
                             float y) -> Toggle& {
         MenuText(scene, panel, std::string(name) + "Label", label, {62, y}, 300, 32);
         return Switch(scene, panel, name, marker, sign, {-178, y}, kSmallRound);
     };
-    Toggle& tap = option("TapToSwapToggle", "TapToSwapOff", "sign_tap", texts::kTapToSwap, 46);
+    Toggle& tap = option("TapToSwapToggle", "TapToSwapOff", "sign_tap", texts::kTapToSwap, 64);
     Toggle& motion = option("ReducedMotionToggle", "ReducedMotionOff", "sign_motion",
-                            texts::kReducedMotion, -62);
+                            texts::kReducedMotion, -51);
     auto& settings = panel.parent()->AddComponentWith<Settings>([&](Settings& s) {
         s.SoundOff = sound.HandleOf(&sound);
         s.MusicOff = music.HandleOf(&music);
         s.TapToSwapOff = tap.HandleOf(&tap);
         s.ReducedMotionOff = motion.HandleOf(&motion);
     });
-    MenuButton(scene, panel, "Language", "button_green", texts::kLanguage, {-122, -166}, kHalf,
+    MenuButton(scene, panel, "Language", "button_green", texts::kLanguage, {-122, -163}, kHalf,
                Call(settings, &Settings::LanguageClicked));
-    MenuButton(scene, panel, "Credits", "button_green", texts::kCredits, {122, -166}, kHalf,
+    MenuButton(scene, panel, "Credits", "button_green", texts::kCredits, {122, -163}, kHalf,
                Call(settings, &Settings::CreditsClicked));
-    MenuButton(scene, panel, "RateUs", "button_green", texts::kRateUs, {0, -266}, kWide,
+    MenuButton(scene, panel, "RateUs", "button_green", texts::kRateUs, {0, -277}, kWide,
                Call(settings, &Settings::RateUsClicked));
-    CloseButton(scene, panel, -364);
+    CloseButton(scene, panel);
     AddAccountButtons(scene, panel);
     AddPictureButton(scene, panel);
     return *panel.parent();
@@ -129,7 +130,7 @@ GameObject& BuildAskFeedback(Scene& scene, GameObject& registry) {
 }
 
 GameObject& BuildFeedbackForm(Scene& scene, GameObject& registry) {
-    GameObject& panel = MenuPopup(scene, registry, "FeedbackForm", texts::kFeedback, {600, 700});
+    GameObject& panel = MenuPopup(scene, registry, "FeedbackForm", texts::kFeedback, {600, 760});
     auto& form = panel.parent()->AddComponent<FeedbackForm>();
     const Handle<FeedbackForm> target = form.HandleOf(&form);
     MenuText(scene, panel, "Text", texts::kFeedbackQuestion, {0, 170}, 500);
@@ -144,12 +145,12 @@ GameObject& BuildFeedbackForm(Scene& scene, GameObject& registry) {
                        }
                    });
     }
-    CloseButton(scene, panel, -300);
+    CloseButton(scene, panel);
     return *panel.parent();
 }
 
 GameObject& BuildHelp(Scene& scene, GameObject& registry) {
-    GameObject& panel = MenuPopup(scene, registry, "Tutorial", texts::kHelp, {600, 640});
+    GameObject& panel = MenuPopup(scene, registry, "Tutorial", texts::kHelp, {600, 680});
     auto& help = panel.parent()->AddComponent<Tutorial>();
     for (const TextId page : texts::kHelpPages) {
         GameObject& object = CanvasObject(scene, panel, "Page", {0, 60}, false);
@@ -164,7 +165,7 @@ GameObject& BuildHelp(Scene& scene, GameObject& registry) {
                                  {220, 90}, Call(help, &Tutorial::Next))
                           .gameObject()
                           .handle();
-    CloseButton(scene, panel, -260);
+    CloseButton(scene, panel);
     return *panel.parent();
 }
 

@@ -87,7 +87,7 @@ void BuildPicturePopup(Scene& scene, GameObject& registry) {
     for (const TextId& text : texts::kPictureFaults) {
         choice.faultTexts.emplace_back(text.id);
     }
-    CloseButton(scene, panel, -360);
+    CloseButton(scene, panel);
     CanvasGlobal::Instance().UIPicture = popup.handle();
 }
 

@@ -36,6 +36,15 @@ inline constexpr int kLevelPopupOrder = 11;
 inline constexpr int kShopPopupOrder = 31;
 inline constexpr int kRewardPopupOrder = 41;
 inline constexpr Vec2 kPillSize{380, 127};
+// Every popup's Close: its size, and its centre this far above its panel's bottom edge, so it
+// keeps the same clear margin inside the rim on every panel.
+inline constexpr Vec2 kCloseSize{240, 86};
+inline constexpr float kCloseRise = 80;
+constexpr float CloseY(float panelHeight) {
+    return -panelHeight / 2 + kCloseRise;
+}
+// What every watch-a-video button wears, so the action looks the same wherever it is offered.
+inline constexpr const char* kAdvertButton = "button_green";
 
 // Without a title, the panel's top is left to the popup's own lines. The title shrinks to fit
 // the panel in every language.

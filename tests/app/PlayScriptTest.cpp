@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -80,6 +81,30 @@ TEST(PlayScriptTest, OpensTheGivenLevelAndEndsWithTheEndState) {
     EXPECT_EQ(dumps[0]["level"], 2);
     EXPECT_EQ(dumps[0]["labels"]["Count"], "13");  // level 2's blocks to clear
     std::filesystem::remove(script);
+}
+
+// The pause button under the board opens the pause menu over the level as the back key does;
+// Continue returns to play, the button answers again and the next swap counts.
+TEST(PlayScriptTest, ThePauseButtonPausesAndPlayGoesOnAfterContinue) {
+    const TempFolder save;
+    const CommandRun run = Play({"--script", kScripts + "pause_button.txt", "--level", "1",
+                                 "--seed", "0", "--save", save.path().string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const auto pressable = [&](std::size_t dump) {
+        const nlohmann::json& buttons = dumps[dump]["buttons"];
+        return std::find(buttons.begin(), buttons.end(), "Pause") != buttons.end();
+    };
+    EXPECT_EQ(dumps[0]["state"], "Pause");
+    EXPECT_EQ(dumps[0]["popups"], nlohmann::json::array({"MenuPause"}));
+    EXPECT_FALSE(pressable(0));  // the menu covers it
+    EXPECT_EQ(dumps[1]["state"], "Playing");
+    EXPECT_EQ(dumps[1]["popups"], nlohmann::json::array());
+    EXPECT_TRUE(pressable(1));
+    EXPECT_EQ(dumps[2]["state"], "Playing");
+    EXPECT_EQ(dumps[2]["labels"]["Value"][0], "24");
+    EXPECT_GT(std::stoi(dumps[2]["labels"]["Value"][1].get<std::string>()), 0);
 }
 
 // One of each in-level boost on level 1, used in turn by their buttons (boost_bar.txt).

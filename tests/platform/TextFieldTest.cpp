@@ -154,5 +154,60 @@ TEST_F(TextFieldTest, ALongTextScrollsToKeepTheCaretInSight) {
     EXPECT_EQ(name.label.get()->text, "abcdefgh");  // back in the room it left
 }
 
+// A tap in the field puts the caret at the nearest place between two whole characters, never
+// inside an accent typed apart, a skin-toned emoji or a flag.
+TEST_F(TextFieldTest, ATapPutsTheCaretBetweenTheNearestWholeCharacters) {
+    const struct {
+        const char* text;
+        const char* tapAfter;  // the tap lands this far in, then `nudge` ems on
+        float nudge;
+        const char* before;  // what lies before the caret after the tap
+    } kCases[] = {
+        {"Zoé", "Zo", 0.2f, "Zo"},
+        {"Zoé", "Zo", 0.4f, "Zoé"},
+        {"e\u0301te", "e", 0.1f, "e\u0301"},  // nearer the accent's end than the start
+        {"e\u0301te", "", 0.2f, ""},
+        {"你好世界", "你", 0.4f, "你"},
+        {"你好世界", "你", 0.6f, "你好"},
+        {"a👍🏽b", "a👍", 0.1f, "a👍🏽"},
+        {"a👍🏽b", "a", 0.9f, "a"},
+        {"🇫🇷🇨🇦", "🇫", 0.1f, "🇫🇷"},
+        {"x👨‍👩‍👧", "x👨‍👩", 0.1f,
+         "x👨‍👩‍👧"},  // nearer the joined family's end
+        {"x👨‍👩‍👧", "x👨", 0, "x"},
+        {"Zoé", "Zoé", 3, "Zoé"},  // past the end
+        {"Zoé", "", -0.4f, ""},    // in the box's inside margin, left of the text
+    };
+    TextField& name = MakeField("Name", {0, 0});
+    runner.RunFrames(1);
+    const float left = -name.width / 2;  // the box's inside left edge on the canvas
+    for (const auto& c : kCases) {
+        name.SetText(c.text);
+        name.Blur();
+        runner.RunFrames(1);
+        const float x = TextMeasure::Estimate(c.tapAfter, name.fontSize) + c.nudge * name.fontSize;
+        Tap({left + x, 0});
+        ASSERT_TRUE(name.focused()) << c.text;
+        EXPECT_FLOAT_EQ(name.CaretOffset(), TextMeasure::Estimate(c.before, name.fontSize))
+            << c.text << " tapped after \"" << c.tapAfter << "\" + " << c.nudge << " em";
+        Type("|");  // typed where the caret stands
+        EXPECT_EQ(name.text(), std::string(c.before) + "|" +
+                                   std::string(c.text).substr(std::string(c.before).size()))
+            << c.text;
+    }
+}
+
+// A script's press focuses the field without moving the caret: it has no place on the screen.
+TEST_F(TextFieldTest, APressWithoutThePointerLeavesTheCaretAtTheEnd) {
+    TextField& name = MakeField("Name", {0, 0});
+    runner.RunFrames(1);
+    name.SetText("Zoé");
+    ASSERT_TRUE(name.gameObject().GetComponent<Button>()->Press());
+    runner.RunFrames(1);
+    EXPECT_TRUE(name.focused());
+    Type("!");
+    EXPECT_EQ(name.text(), "Zoé!");
+}
+
 }  // namespace
 }  // namespace lantaro::test

@@ -65,7 +65,8 @@ TEST_F(HandTutorialTest, OnTheFirstLevelTheMoveIsLiftedUntilTheBoardIsTouched) {
         EXPECT_EQ(o.square, 8);
         EXPECT_EQ(o.piece, 9);
     }
-    world.input().Queue({.phase = Input::Phase::Press, .position = {360, 1200}});
+    // A touch on the board itself: the band under it holds the pause and boost buttons.
+    world.input().Queue({.phase = Input::Phase::Press, .position = {360, 640}});
     runner.RunFrames(2);
     EXPECT_FALSE(Shown());
     for (const Orders& o : MoveOrders()) {

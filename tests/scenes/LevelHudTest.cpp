@@ -7,6 +7,9 @@
 
 #include "level/LevelManager.h"
 #include "level/ProgressBarScript.h"
+#include "level/Square.h"
+#include "platform/Camera.h"
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
@@ -26,11 +29,12 @@ class LevelHudTest : public ::testing::Test {
     World& world() { return *game; }
 
     // A fresh world for each level, as the game starts one.
-    void Play(const std::string& levelText) {
+    void Play(const std::string& levelText, Screen screen = {720, 1280}) {
         lm = nullptr;
         game.reset();
         game.emplace(WorldOptions{.seed = 3, .dataRoot = {}});
         game->log().SetSink({});
+        game->screen() = screen;
         game->resources().AddText("Levels/1", levelText);
         lm = &BuildGameScene(*game);
         GamePlayerPrefsData::Instance().SetOpenLevel(1);
@@ -50,6 +54,27 @@ class LevelHudTest : public ::testing::Test {
         return image ? image->sprite : "(hidden)";
     }
 };
+
+// A box on the screen in pixels, y down.
+struct PixelBox {
+    float left, top, right, bottom;
+    bool Overlaps(const PixelBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+// Where a canvas picture lies on the screen.
+PixelBox OnScreen(const GameObject& object, const Screen& screen) {
+    const CanvasFit fit(screen);
+    const Vec3 centre = object.transform().position();
+    const Vec3 scale = object.transform().lossyScale();
+    const Vec2 size = object.GetComponent<Image>()->size;
+    const Vec2 topLeft =
+        fit.ToPixel({centre.x - size.x * scale.x / 2, centre.y + size.y * scale.y / 2});
+    const Vec2 bottomRight =
+        fit.ToPixel({centre.x + size.x * scale.x / 2, centre.y - size.y * scale.y / 2});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
 
 // A 6 x 6 level around the given goal lines and cell rows.
 std::string Level(const std::string& mode, const std::string& limit, const std::string& collect,
@@ -152,6 +177,48 @@ TEST_F(LevelHudTest, StarMarkersStayApartAndOnTheBarWhateverTheStarScores) {
             previousRight = x + half;
         }
         EXPECT_LE(previousRight, fill.size.x / 2) << "the third star sticks out past the bar";
+    }
+}
+
+// The pause button stays on the screen, clear of the board's squares and of the panel with the
+// moves and the goal, on phones and tablets upright and lying down, with the largest board.
+TEST_F(LevelHudTest, ThePauseButtonStaysClearOfTheBoardAndThePanel) {
+    std::string rows;
+    for (int row = 0; row < 9; ++row) {
+        rows += "10 10 10 10 10 10 10 10 10\n";
+    }
+    const std::string big =
+        "MODE 0\nSIZE 9/9\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 1500/3000/4500\n" + rows;
+    for (const Screen screen : {Screen{360, 640}, Screen{390, 844}, Screen{540, 960},
+                                Screen{800, 1280}, Screen{1024, 768}, Screen{1280, 800}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        SCOPED_TRACE(size);
+        Play(big, screen);
+        HeadlessRunner(world()).RunFrames(2);  // the layout follows the screen at the frame's end
+        const GameObject* pause = world().scene().Find("Level/Canvas/BoostBar/Pause");
+        ASSERT_NE(pause, nullptr);
+        const PixelBox button = OnScreen(*pause, screen);
+        EXPECT_GE(button.left, 0);
+        EXPECT_GE(button.top, 0);
+        EXPECT_LE(button.right, static_cast<float>(screen.width));
+        EXPECT_LE(button.bottom, static_cast<float>(screen.height));
+        EXPECT_FALSE(
+            button.Overlaps(OnScreen(*world().scene().Find("Level/Canvas/TopPanel"), screen)));
+        int squares = 0;
+        for (const Component* component : world().scene().components()) {
+            if (!component || !component->Is<Square>()) {
+                continue;
+            }
+            const GameObject& square = component->gameObject();
+            const Vec3 at = square.transform().position();
+            const float half = 0.6f * square.transform().lossyScale().x;  // a square is 1.2 across
+            const Vec2 topLeft = world().camera().WorldToScreen({at.x - half, at.y + half});
+            const Vec2 bottomRight = world().camera().WorldToScreen({at.x + half, at.y - half});
+            EXPECT_FALSE(button.Overlaps({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}))
+                << square.name() << " at " << at.x << ", " << at.y;
+            ++squares;
+        }
+        EXPECT_EQ(squares, 81);
     }
 }
 

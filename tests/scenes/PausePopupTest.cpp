@@ -3,9 +3,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "level/LevelManager.h"
+#include "platform/Audio.h"
 #include "platform/Button.h"
+#include "platform/CanvasFit.h"
 #include "platform/GameObject.h"
 #include "platform/Popup.h"
 #include "platform/World.h"
@@ -42,7 +45,57 @@ class PausePopupTest : public ::testing::Test {
         world.input().Queue({.phase = Input::Phase::BackKey, .position = {}});
         runner.RunSeconds(0.6);
     }
+    GameObject& PauseButtonObject() { return *world.scene().Find("Level/Canvas/BoostBar/Pause"); }
+    // A finger's tap on the HUD's pause button, where the window shows it.
+    void TapPause() {
+        const Vec3 at = PauseButtonObject().transform().position();
+        const Vec2 pixel = CanvasFit(world.screen()).ToPixel({at.x, at.y});
+        world.input().Queue({.phase = Input::Phase::Press, .position = pixel});
+        world.input().Queue({.phase = Input::Phase::Release, .position = pixel});
+        runner.RunSeconds(0.6);
+    }
+    std::vector<std::string>& Sounds() {
+        return static_cast<RecordingAudio&>(world.audio()).effects;
+    }
 };
+
+TEST_F(PausePopupTest, TheHudsPauseButtonPausesAsTheBackKeyDoes) {
+    Sounds().clear();
+    Back();
+    const std::vector<std::string> backSounds = Sounds();
+    ASSERT_EQ(lm->gameStatus(), GameState::Pause);
+    ASSERT_TRUE(ButtonAt("Buttons/Continue")->Press());
+    runner.RunSeconds(0.6);
+    ASSERT_EQ(lm->gameStatus(), GameState::Playing);
+
+    Sounds().clear();
+    TapPause();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(lm->gameStatus(), GameState::Pause);
+    EXPECT_FALSE(backSounds.empty());
+    EXPECT_EQ(Sounds(), backSounds);
+    // The menu covers it: a second tap reaches nothing under the popup.
+    EXPECT_FALSE(PauseButtonObject().GetComponent<Button>()->IsPressable());
+    ASSERT_TRUE(ButtonAt("Buttons/Continue")->Press());
+    runner.RunSeconds(0.6);
+    EXPECT_EQ(lm->gameStatus(), GameState::Playing);
+    EXPECT_TRUE(PauseButtonObject().GetComponent<Button>()->IsPressable());
+    EXPECT_FALSE(world.quitRequested());
+}
+
+// Outside play (a board reshuffled, the bonus show of a won level) the button stays inert, with
+// no popup over it; the back key would quit there, the button must not.
+TEST_F(PausePopupTest, ThePauseButtonIsInertOutsidePlay) {
+    for (const GameState state : {GameState::RegenLevel, GameState::PreWinAnimations}) {
+        lm->SetGameStatus(state);
+        runner.RunFrames(2);
+        EXPECT_FALSE(PauseButtonObject().GetComponent<Button>()->IsPressable())
+            << GameStateName(state);
+        TapPause();
+        EXPECT_EQ(Menu(), nullptr) << GameStateName(state);
+        EXPECT_FALSE(world.quitRequested());
+    }
+}
 
 TEST_F(PausePopupTest, TheBackKeyPausesAndContinueOrTheBackKeyAgainGoesOnPlaying) {
     Back();

@@ -90,6 +90,20 @@ const GameObject& PlateOf(const GameObject& object, const GameObject& root,
     return panel;
 }
 
+// Whether two widgets of a closed popup show at the same time once it opens: neither is hidden
+// below the popup's root (alternatives such as the account buttons are built hidden but one).
+bool ShownWith(const GameObject& a, const GameObject& b, const GameObject& root) {
+    const auto shown = [&root](const GameObject& object) {
+        for (const GameObject* o = &object; o && o != &root; o = o->parent()) {
+            if (!o->activeSelf()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return shown(a) && shown(b);
+}
+
 class PopupLayout : public ::testing::Test {
   protected:
     // The size in pixels at which a label's text is drawn, and its lines' box in canvas units.
@@ -134,6 +148,7 @@ class PopupLayout : public ::testing::Test {
             return;
         }
         struct Placed {
+            const GameObject* object;
             const GameObject* plate;
             Rect rect;
         };
@@ -145,7 +160,13 @@ class PopupLayout : public ::testing::Test {
                 const Rect rect = Around(PlaceIn(object, root), picture->size);
                 EXPECT_TRUE(Around(PlaceIn(on, root), on.GetComponent<Image>()->size).Holds(rect))
                     << where << PathOf(object) << " is off its panel";
-                buttons.push_back({&on, rect});
+                // Buttons shown together never touch: a tap meant for one must not hit the other.
+                for (const Placed& other : buttons) {
+                    EXPECT_FALSE(ShownWith(object, *other.object, root) && other.plate == &on &&
+                                 rect.Overlaps(other.rect))
+                        << where << PathOf(object) << " overlaps " << PathOf(*other.object);
+                }
+                buttons.push_back({&object, &on, rect});
                 ++checkedButtons;
             }
         });

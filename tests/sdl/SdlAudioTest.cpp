@@ -87,6 +87,14 @@ class SdlAudioTest : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // On a loaded machine the made clip can reach the frame later than those few frames.
+    void UpdateUntilPlaying() {
+        UpdateUntilMade();
+        for (int frame = 0; frame < 5000 && Mix_Playing(kMusicChannel) == 0; ++frame) {
+            audio->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     Log log;
     std::promise<void> made;
@@ -102,7 +110,7 @@ TEST_F(SdlAudioTest, MusicStartsOnceMadeWithWhatWasAskedMeanwhile) {
     audio->Update();
     EXPECT_EQ(Mix_Playing(kMusicChannel), 0);  // not made yet, and the frame went on
     MakeTheMusic();
-    UpdateUntilMade();
+    UpdateUntilPlaying();
     EXPECT_EQ(Mix_Playing(kMusicChannel), 1);
     EXPECT_EQ(Mix_Paused(kMusicChannel), 1);
     EXPECT_EQ(Mix_Volume(kMusicChannel, -1), MIX_MAX_VOLUME / 2);
