@@ -284,37 +284,55 @@ void Item::SetAppeared() {
 }
 
 void Item::StartIdleAnim() {
+    BringScaleUpToDate();  // the new pulse swings about the scale the last one left
     idle_.Stop();
-    // One step a fixed tick for every piece on the board: a ticker, not a coroutine, so the
-    // pulse costs a function call a tick rather than a resumed frame and a scheduler entry.
-    // The pulse's state is the piece's, so the step captures two pointers and fits in the
-    // function's own room instead of a heap block per piece; the step per tick is worked out
-    // once, and the transform is found once rather than through the object on every tick.
-    idle_ = StartTicker([this] {
-        pulse_ = {.lower = xScale - 0.05f,
-                  .upper = xScale,
-                  .step = world().random().Range(0.02f, 0.07f) *
-                          static_cast<float>(MicrosToSeconds(kFixedStep)),
-                  .shrinking = true};
-        return [this, scale = &transform().localScale] {
-            if (pulse_.shrinking) {
-                if (xScale > pulse_.lower) {
-                    xScale -= pulse_.step;
-                    yScale += pulse_.step;
-                } else {
-                    pulse_.shrinking = false;
-                }
+    // One step a fixed tick for every piece on the board, yet only drawing, hit tests and a
+    // child's world place read the scale, and a simulated play hardly ever does: so the ticks
+    // are counted and the steps taken when the transform is asked for the scale. The steps are
+    // the same float operations in the same order, so every scale read is the one a step per
+    // tick would have given.
+    idle_ = StartTickCount();
+    if (!idle_.IsRunning()) {
+        return;
+    }
+    pulse_ = {.lower = xScale - 0.05f,
+              .upper = xScale,
+              .step = world().random().Range(0.02f, 0.07f) *
+                      static_cast<float>(MicrosToSeconds(kFixedStep)),
+              .shrinking = true,
+              .stepsTaken = 0};
+    transform().SetLazyScale(this);
+}
+
+void Item::BringScaleUpToDate() {
+    const std::uint64_t due = idle_.ticks();
+    if (pulse_.stepsTaken == due) {
+        return;
+    }
+    for (; pulse_.stepsTaken < due; ++pulse_.stepsTaken) {
+        if (pulse_.shrinking) {
+            if (xScale > pulse_.lower) {
+                xScale -= pulse_.step;
+                yScale += pulse_.step;
             } else {
-                if (xScale < pulse_.upper) {
-                    xScale += pulse_.step;
-                    yScale -= pulse_.step;
-                } else {
-                    pulse_.shrinking = true;
-                }
+                pulse_.shrinking = false;
             }
-            *scale = {xScale, yScale, 1};
-        };
-    });
+        } else {
+            if (xScale < pulse_.upper) {
+                xScale += pulse_.step;
+                yScale -= pulse_.step;
+            } else {
+                pulse_.shrinking = true;
+            }
+        }
+    }
+    transform().localScale = {xScale, yScale, 1};
+}
+
+void Item::OnDestroy() {
+    // The pulse was stopped with the object: its last steps stay readable to the end.
+    BringScaleUpToDate();
+    transform().SetLazyScale(nullptr);
 }
 
 void Item::SmoothDestroy() {

@@ -10,6 +10,7 @@
 #include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/LazyScale.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
 
@@ -25,7 +26,7 @@ class SpriteRenderer;
 // name each other; a piece being destroyed keeps its `square` but is no longer its `item`.
 // Created by Square::GenItem; its colour is chosen in its start step, so whoever creates it may
 // still set `nextType` and call SetColor and ChangeType in the same call.
-class Item : public Component, public Pooled<Item> {
+class Item : public Component, public Pooled<Item>, private LazyScale {
   public:
     // --- pictures, set on the piece template; a piece without them shows none ---
     std::shared_ptr<const PiecePictures> pictures;
@@ -138,8 +139,11 @@ class Item : public Component, public Pooled<Item> {
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
+    // Takes the idle pulse's steps owed since it was last looked at.
+    void BringScaleUpToDate() override;
     void RefreshUpdating();
 
     Routine ChangeTypeCor();
@@ -160,9 +164,10 @@ class Item : public Component, public Pooled<Item> {
         float upper = 0;
         float step = 0;  // the scale's change per fixed tick
         bool shrinking = true;
+        std::uint64_t stepsTaken = 0;
     };
 
-    RoutineHandle idle_;
+    TickCount idle_;
     IdlePulse pulse_;
 
     bool dragThis_ = false;

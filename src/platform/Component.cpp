@@ -58,6 +58,15 @@ RoutineHandle Component::StartTicker(const std::function<std::function<void()>()
     return RoutineHandle(state);
 }
 
+TickCount Component::StartTickCount() {
+    if (!MayStartRoutine()) {
+        return {};
+    }
+    std::erase_if(routines_, [](const auto& state) { return !state->alive(); });
+    routines_.push_back(world().scheduler().StartTickCount());
+    return TickCount(routines_.back());
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!MayStartRoutine()) {
         return {};

@@ -43,6 +43,9 @@ class Component {
     // refused as StartRoutine's are. `setUp` runs at once, as a routine's first steps would,
     // and gives the step; nothing of it runs when the ticker is refused.
     RoutineHandle StartTicker(const std::function<std::function<void()>()>& setUp);
+    // A ticker counted, not stepped (TickCount), owned and refused as StartRoutine's are:
+    // empty when refused.
+    TickCount StartTickCount();
     void StopAllRoutines();
     std::size_t runningRoutineCount() const;
 

@@ -37,6 +37,21 @@ void RoutineHandle::await_suspend(Routine::Handle waiting) noexcept {
     self.scheduler->WaitRoutine(waiting, self, *awaited);
 }
 
+std::uint64_t TickCount::ticks() const {
+    if (!state_) {
+        return 0;
+    }
+    const std::uint64_t end =
+        state_->alive() ? state_->scheduler->tickerPasses() : state_->tickerPassesAtStop;
+    return end - state_->tickerPassesAtStart;
+}
+
+void TickCount::Stop() {
+    if (IsRunning()) {
+        state_->scheduler->Stop(*state_);
+    }
+}
+
 void NextFrame::await_suspend(Routine::Handle h) noexcept {
     RoutineState& state = *h.promise().state;
     state.scheduler->WaitNextFrame(h, state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Coroutine.h"
+#include "platform/FramePool.h"
 
 namespace lantaro {
 
@@ -38,6 +40,9 @@ class [[nodiscard]] Routine {
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+
+        static void* operator new(std::size_t size) { return FramePool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) { FramePool::Give(frame, size); }
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -79,6 +84,10 @@ struct RoutineState {
     bool running = false;
     bool finished = false;
     bool stopped = false;
+    // For a counted ticker (TickCount): the scheduler's ticker passes when it started and when
+    // it was stopped.
+    std::uint64_t tickerPassesAtStart = 0;
+    std::uint64_t tickerPassesAtStop = 0;
     struct Waiter {
         std::weak_ptr<RoutineState> state;
         std::uint64_t token;
@@ -107,6 +116,24 @@ class RoutineHandle {
 
   private:
     std::weak_ptr<RoutineState> state_;
+};
+
+// A ticker that is counted, not stepped: it runs for the very fixed ticks a ticker started at
+// the same moment would be stepped on (Scheduler::StartTicker), and is stopped the same ways,
+// but nothing runs on them. Its owner takes the steps it is owed when what they change is read.
+// Unlike a RoutineHandle it keeps its record, so the count survives the stop.
+class TickCount {
+  public:
+    TickCount() = default;
+    explicit TickCount(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+
+    // The ticks it has run for: so far while it runs, all of them once stopped.
+    std::uint64_t ticks() const;
+    bool IsRunning() const { return state_ && state_->alive(); }
+    void Stop();
+
+  private:
+    std::shared_ptr<RoutineState> state_;
 };
 
 // Resumes on the next frame, after the updates.

@@ -283,6 +283,9 @@ std::size_t Scene::NextLive(Component::List list, std::size_t from, std::size_t 
     // Most entries are not live (pooled effects, holes): skip them a word at a time. The list
     // may have grown since the pass began, so its start is read afresh.
     const std::uint8_t* live = live_[list].data();
+    if (from < count && live[from]) {
+        return from;  // runs of live entries: spare the call
+    }
     const void* found = from < count ? std::memchr(live + from, 1, count - from) : nullptr;
     return found ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - live) : count;
 }
@@ -310,11 +313,12 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
+    // Most entries are switched-off board clips of a world never drawn: skipped a word at a time.
     const auto& late = lists_[Component::kLateList];
     const std::size_t count = late.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = late[i];
-        if (live_[Component::kLateList][i] && c->started_) {
+    for (std::size_t i = NextLive(Component::kLateList, 0, count); i < count;
+         i = NextLive(Component::kLateList, i + 1, count)) {
+        if (Component* c = late[i]; c->started_) {
             c->LateUpdate();
         }
     }

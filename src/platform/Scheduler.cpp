@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/PoolAllocator.h"
+
 namespace lantaro {
 
 namespace {
+
+std::shared_ptr<RoutineState> NewState() {
+    return std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>());
+}
 
 template <class T>
 bool LaterThan(const T& a, const T& b) {
@@ -42,7 +48,7 @@ Scheduler::~Scheduler() {
 }
 
 std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->top = routine.Release();
     if (!state->top) {
         return nullptr;
@@ -55,10 +61,18 @@ std::shared_ptr<RoutineState> Scheduler::Start(Routine routine) {
 }
 
 std::shared_ptr<RoutineState> Scheduler::StartTicker(std::function<void()> step) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->self = state;
     state->scheduler = this;
     startedTickers_.push_back(Ticker{state, std::move(step)});
+    return state;
+}
+
+std::shared_ptr<RoutineState> Scheduler::StartTickCount() {
+    auto state = NewState();
+    state->self = state;
+    state->scheduler = this;
+    state->tickerPassesAtStart = tickerPasses_;
     return state;
 }
 
@@ -74,6 +88,7 @@ void Scheduler::Stop(RoutineState& state) {
         return;
     }
     state.stopped = true;
+    state.tickerPassesAtStop = tickerPasses_;
     ++state.token;
     ++stops_;
     if (!state.running) {
@@ -174,6 +189,7 @@ void Scheduler::ResumeAll(std::vector<Entry>& batch) {
 }
 
 void Scheduler::StepTickers() {
+    ++tickerPasses_;
     // Steps may start or stop tickers; started ones wait aside so none moves while it runs.
     tickers_.insert(tickers_.end(), std::make_move_iterator(startedTickers_.begin()),
                     std::make_move_iterator(startedTickers_.end()));

@@ -31,6 +31,10 @@ class Scheduler {
     // runs on every later tick, before the routines waiting for that tick, until it is stopped
     // like any routine. Cheap enough for one per piece on the board.
     std::shared_ptr<RoutineState> StartTicker(std::function<void()> step);
+    // A ticker with no step, counted instead (TickCount).
+    std::shared_ptr<RoutineState> StartTickCount();
+    // The ticker passes so far: one at the start of every fixed tick's routine pass.
+    std::uint64_t tickerPasses() const { return tickerPasses_; }
     // Ends a routine and every routine it runs nested. Safe from inside the routine itself:
     // its frames are then released when it next waits.
     void Stop(RoutineState& state);
@@ -83,6 +87,7 @@ class Scheduler {
 
     const Clock& clock_;
     std::uint64_t nextSeq_ = 0;
+    std::uint64_t tickerPasses_ = 0;
     std::vector<Entry> fixed_;
     std::vector<Entry> nextFrame_;
     std::vector<Entry> timed_;  // a min-heap on (due, seq)

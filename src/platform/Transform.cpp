@@ -49,13 +49,21 @@ float Transform::rotation() const {
     return localRotation + (parent ? parent->transform().rotation() : 0.0f);
 }
 
+Vec3 Transform::upToDateLocalScale() const {
+    if (lazyScale_) {
+        lazyScale_->BringScaleUpToDate();
+    }
+    return localScale;
+}
+
 Vec3 Transform::lossyScale() const {
+    const Vec3 local = upToDateLocalScale();
     const GameObject* parent = owner_.parent();
     if (!parent) {
-        return localScale;
+        return local;
     }
     const Vec3 p = parent->transform().lossyScale();
-    return {localScale.x * p.x, localScale.y * p.y, localScale.z * p.z};
+    return {local.x * p.x, local.y * p.y, local.z * p.z};
 }
 
 }  // namespace lantaro

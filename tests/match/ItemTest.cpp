@@ -318,7 +318,7 @@ TEST(IdleAnimation, BreathesBetweenItsBoundsKeepingTheArea) {
     float lowest = 1;
     for (int frame = 0; frame < 120; ++frame) {
         board.runner().RunFrames(1);
-        const Vec3 scale = piece.transform().localScale;
+        const Vec3 scale = piece.transform().upToDateLocalScale();
         EXPECT_NEAR(scale.x + scale.y, 1.2f, 1e-4f);
         EXPECT_GE(scale.x, 0.55f - 0.002f);
         EXPECT_LE(scale.x, 0.6f + 0.002f);

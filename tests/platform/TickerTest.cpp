@@ -1,6 +1,9 @@
-// Tickers: routines of one step per fixed tick, started, owned and stopped as routines are.
+// Tickers: routines of one step per fixed tick, and counted ones that run for the same ticks,
+// started, owned and stopped as routines are.
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestComponents.h"
@@ -15,7 +18,7 @@ long long Ticks(const World& world) {
     return world.clock().fixedNow() / kFixedStep;
 }
 
-RoutineHandle CountTicks(Host& host, int& steps) {
+RoutineHandle CountTicks(Component& host, int& steps) {
     return host.StartTicker([&steps] { return [&steps] { ++steps; }; });
 }
 
@@ -44,7 +47,8 @@ TEST_F(TickerTest, StepsOnEveryLaterTickBeforeTheRoutinesWaitingForIt) {
 
 struct TickerStop {
     const char* name;
-    std::function<void(World&, Host&, RoutineHandle&)> act;  // between frames
+    // Between frames; a handle stop stops the counted ticker by its own handle too.
+    std::function<void(World&, Host&, RoutineHandle&, TickCount&)> act;
     bool stepsToTheFrameEnd;  // a deferred destroy leaves the object working until then
 };
 
@@ -55,16 +59,21 @@ TEST_P(TickerStopTest, StopsItForGood) {
     Host& host = MakeHost("Child", &parent);
     int steps = 0;
     RoutineHandle ticker = CountTicks(host, steps);
+    // Counted beside it: it must run for the very ticks the stepped one steps on.
+    TickCount counted = host.StartTickCount();
     runner.RunFrames(3);
     const int stepsBefore = steps;
     EXPECT_GT(stepsBefore, 0);
-    GetParam().act(world, host, ticker);
+    EXPECT_EQ(counted.ticks(), static_cast<std::uint64_t>(steps));
+    GetParam().act(world, host, ticker, counted);
     const long long ticksAtStop = Ticks(world);
     runner.RunFrames(1);
     const long long ticksInFrame = Ticks(world) - ticksAtStop;
     runner.RunFrames(4);
     EXPECT_EQ(steps, stepsBefore + (GetParam().stepsToTheFrameEnd ? ticksInFrame : 0));
     EXPECT_FALSE(ticker.IsRunning());
+    EXPECT_FALSE(counted.IsRunning());
+    EXPECT_EQ(counted.ticks(), static_cast<std::uint64_t>(steps)) << "its count stays readable";
     if (world.scene().Find("Child")) {
         parent.SetActive(true);
         host.gameObject().SetActive(true);
@@ -76,27 +85,116 @@ TEST_P(TickerStopTest, StopsItForGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TickerStopTest,
+    ::testing::Values(TickerStop{"Handle",
+                                 [](World&, Host&, RoutineHandle& h, TickCount& counted) {
+                                     h.Stop();
+                                     counted.Stop();
+                                 },
+                                 false},
+                      TickerStop{"Deactivated",
+                                 [](World&, Host& host, RoutineHandle&, TickCount&) {
+                                     host.gameObject().SetActive(false);
+                                 },
+                                 false},
+                      TickerStop{"ParentDeactivated",
+                                 [](World&, Host& host, RoutineHandle&, TickCount&) {
+                                     host.gameObject().parent()->SetActive(false);
+                                 },
+                                 false},
+                      TickerStop{"AllRoutinesStopped",
+                                 [](World&, Host& host, RoutineHandle&, TickCount&) {
+                                     host.StopAllRoutines();
+                                 },
+                                 false},
+                      TickerStop{"Destroyed",
+                                 [](World& w, Host& host, RoutineHandle&, TickCount&) {
+                                     w.scene().Destroy(host.gameObject());
+                                 },
+                                 true},
+                      TickerStop{"DestroyedImmediately",
+                                 [](World& w, Host& host, RoutineHandle&, TickCount&) {
+                                     w.scene().DestroyImmediate(host.gameObject());
+                                 },
+                                 false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Runs each hook once, at the next fixed update or update after it was set.
+class Hooks : public Component {
+  public:
+    std::function<void()> onFixed;
+    std::function<void()> onUpdate;
+
+  protected:
+    void FixedUpdate() override { RunOnce(onFixed); }
+    void Update() override { RunOnce(onUpdate); }
+
+  private:
+    static void RunOnce(std::function<void()>& hook) {
+        if (hook) {
+            std::exchange(hook, {})();
+        }
+    }
+};
+
+Routine AfterNextTick(std::function<void()> act) {
+    co_await NextFixedTick{};
+    act();
+}
+
+// Where in a frame a ticker is started and stopped: the places that fall before and after a
+// tick's ticker pass.
+struct TickerPlace {
+    const char* name;
+    std::function<void(Hooks&, std::function<void()>)> arrange;  // `act` runs once there
+};
+
+class TickerPlaceTest : public WorldTest, public ::testing::WithParamInterface<TickerPlace> {};
+
+TEST_P(TickerPlaceTest, ACountedTickerRunsForTheTicksAStepperStartedAndStoppedThereSteps) {
+    Hooks& hooks = world.scene().CreateObject("Hooks").AddComponent<Hooks>();
+    runner.RunFrames(1);
+    int steps = 0;
+    RoutineHandle stepped;
+    TickCount counted;
+    GetParam().arrange(hooks, [&] {
+        stepped = CountTicks(hooks, steps);
+        counted = hooks.StartTickCount();
+    });
+    runner.RunFrames(4);
+    ASSERT_TRUE(counted.IsRunning());
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(counted.ticks(), static_cast<std::uint64_t>(steps));
+    GetParam().arrange(hooks, [&] {
+        stepped.Stop();
+        counted.Stop();
+    });
+    runner.RunFrames(3);
+    EXPECT_FALSE(counted.IsRunning());
+    EXPECT_EQ(counted.ticks(), static_cast<std::uint64_t>(steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TickerPlaceTest,
     ::testing::Values(
-        TickerStop{"Handle", [](World&, Host&, RoutineHandle& h) { h.Stop(); }, false},
-        TickerStop{"Deactivated",
-                   [](World&, Host& host, RoutineHandle&) { host.gameObject().SetActive(false); },
-                   false},
-        TickerStop{"ParentDeactivated",
-                   [](World&, Host& host, RoutineHandle&) {
-                       host.gameObject().parent()->SetActive(false);
-                   },
-                   false},
-        TickerStop{"AllRoutinesStopped",
-                   [](World&, Host& host, RoutineHandle&) { host.StopAllRoutines(); }, false},
-        TickerStop{
-            "Destroyed",
-            [](World& w, Host& host, RoutineHandle&) { w.scene().Destroy(host.gameObject()); },
-            true},
-        TickerStop{"DestroyedImmediately",
-                   [](World& w, Host& host, RoutineHandle&) {
-                       w.scene().DestroyImmediate(host.gameObject());
-                   },
-                   false}),
+        TickerPlace{"BetweenFrames", [](Hooks&, std::function<void()> act) { act(); }},
+        TickerPlace{"FixedUpdate",
+                    [](Hooks& hooks, std::function<void()> act) { hooks.onFixed = act; }},
+        TickerPlace{"Update",
+                    [](Hooks& hooks, std::function<void()> act) { hooks.onUpdate = act; }},
+        TickerPlace{"TickRoutine",
+                    [](Hooks& hooks, std::function<void()> act) {
+                        hooks.StartRoutine(AfterNextTick(std::move(act)));
+                    }},
+        TickerPlace{"TickerStep",
+                    [](Hooks& hooks, std::function<void()> act) {
+                        auto self = std::make_shared<RoutineHandle>();
+                        *self = hooks.StartTicker([self, act] {
+                            return [self, act] {
+                                self->Stop();
+                                act();
+                            };
+                        });
+                    }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TickerTest, StartingOnAnInactiveObjectLogsAndRunsNothing) {
