@@ -62,14 +62,14 @@ void MapReward::Appear() {
     Play("MapRewardAppear");
 }
 
-void MapReward::Idle() {
+void MapReward::PlayIdle() {
     Play("MapRewardIdle");
 }
 
 void MapReward::SetStatus(BuildingStatus status) {
     Show(status == BuildingStatus::locked);
     if (status == BuildingStatus::locked) {
-        Idle();
+        PlayIdle();
     }
 }
 

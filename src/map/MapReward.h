@@ -28,7 +28,7 @@ class MapReward : public Component {
     // Switches its player and its children on or off.
     void Show(bool toggle);
     void Appear();
-    void Idle();
+    void PlayIdle();
     // Hands the reward out: kept in the saved data at once, the popup opens a moment later.
     void GetReward();
 
