@@ -1,7 +1,7 @@
 #include "sim/QuietSkipCheck.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "level/LevelManager.h"
@@ -53,7 +53,9 @@ std::string DescribeWorldState(Simulation& sim) {
     world.scene().AnyWithTag("Item", [&](const GameObject& piece) {
         const Vec3 scale = piece.transform().localScale;
         for (const float f : {scale.x, scale.y, scale.z}) {
-            scales = Mix(scales, std::bit_cast<std::uint32_t>(f));
+            std::uint32_t bits = 0;  // the browser build's library has no std::bit_cast
+            std::memcpy(&bits, &f, sizeof bits);
+            scales = Mix(scales, bits);
         }
         return false;
     });
